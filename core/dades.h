@@ -1,0 +1,31 @@
+#pragma once
+
+#include "textcurt.h"
+
+#include <array>
+#include <cstdint>
+
+namespace xifrolet
+{
+
+// Weight levels of a table in several-tables mode.
+enum Pes : std::uint16_t { Mai = 0, Poc = 1, Molt = 2 };
+
+// Question orders in single-table mode.
+enum TipusPregunta : std::uint16_t { PerOrdre = 0, Saltejada = 1, QualsevolOrdre = 2 };
+
+// The session state that ties the windows together: who practises, what,
+// and how the session under way has gone. Plain data; the dialogs write it,
+// the drill reads it and keeps the tallies in it.
+struct Dades {
+    TextCurt NomAlumne;
+    std::array<std::uint16_t, 10> PesTaula{Molt, Molt, Molt, Molt, Molt,
+                                           Molt, Molt, Molt, Molt, Molt};
+    std::uint16_t TipusPreguntes = PerOrdre;
+    bool UnaTaula = false;
+    std::int32_t TaulaTriada = 0;
+    std::int32_t NumFetes = 0;
+    std::int32_t NumEncerts = 0;
+};
+
+} // namespace xifrolet

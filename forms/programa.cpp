@@ -1,0 +1,26 @@
+#include "programa.h"
+
+#include "atzar.h"
+#include "taula.h"
+
+#include <QApplication>
+
+namespace xifrolet
+{
+
+Programa::Programa(std::unique_ptr<Atzar> atzar)
+    : m_atzar(atzar ? std::move(atzar) : std::make_unique<AtzarDelRellotge>())
+{
+}
+
+Programa::~Programa() = default;
+
+void Programa::Inicia()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Xifrolet"));
+    m_form1 = std::make_unique<TForm1>(m_dades, m_sorteig, *m_atzar);
+    m_form1->FormCreate();
+    m_form1->show();
+}
+
+} // namespace xifrolet

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/finestraprincipal.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Ui
+{
+class TForm1;
+}
+
+namespace xifrolet
+{
+
+struct Dades;
+struct EstatSorteig;
+class Atzar;
+
+// The main window: runs the drill, one product at a time, and carries the
+// commands that open the dialogs.
+class TForm1 : public ui::FinestraPrincipal
+{
+    Q_OBJECT
+public:
+    TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Creation: seeds the generator, then asks the name and the tables
+    // before the window is first shown.
+    void FormCreate();
+
+protected:
+    // Session start.
+    void FormActivate() override;
+
+private:
+    void PreparaPregunta();
+    void MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor);
+    void NovaPregunta();
+    void RepeteixPregunta();
+    void EscriuTotals();
+
+    void EResultatChange(const QString& text);
+    void BDAcordClick();
+    void BUnAltreClick();
+    void BReintentarClick();
+
+    void ActSortirExecute();
+    void ActNomExecute();
+    void ActOpcionsExecute();
+    void ActTornarAComencarExecute();
+    void MAjudaSobreClick();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    Dades& m_dades;
+    EstatSorteig& m_sorteig;
+    Atzar& m_atzar;
+};
+
+} // namespace xifrolet

@@ -1,0 +1,77 @@
+#include "conductor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace conductor
+{
+
+void QuanAparegui(std::function<void(QWidget& finestra)> accio)
+{
+    QPointer<QWidget> abans = QApplication::activeModalWidget();
+    auto rellotge = std::make_shared<QElapsedTimer>();
+    rellotge->start();
+    auto prova = std::make_shared<std::function<void()>>();
+    *prova = [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != abans && modal->isVisible() &&
+            QApplication::activeWindow() == modal) {
+            accio(*modal);
+            return;
+        }
+        if (rellotge->elapsed() > 2000) {
+            QTest::qFail("no modal window appeared", __FILE__, __LINE__);
+            if (modal)
+                modal->close();
+            return;
+        }
+        QTimer::singleShot(5, *prova);
+    };
+    QTimer::singleShot(0, *prova);
+}
+
+void Escriu(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane travels as one key press.
+        const qsizetype llarg = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString caracter = text.mid(i, llarg);
+        i += llarg - 1;
+        const char16_t u = caracter.front().unicode();
+        const auto tecla = u < 0x80 ? Qt::Key(QChar(u).toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), tecla, caracter,
+                            Qt::NoModifier);
+    }
+}
+
+void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        focus = QApplication::activeWindow();
+    QTest::keyClick(focus, tecla, modificadors);
+}
+
+void PremAlt(Qt::Key lletra)
+{
+    Prem(lletra, Qt::AltModifier);
+    QTest::qWait(150);
+}
+
+void TancaPelMarc(QWidget& finestra)
+{
+    finestra.close();
+}
+
+void DesaCaptura(QWidget& finestra, const QString& nom)
+{
+    QDir().mkpath(QStringLiteral(CAPTURES_DIR));
+    finestra.grab().save(QStringLiteral(CAPTURES_DIR "/%1.png").arg(nom));
+}
+
+} // namespace conductor

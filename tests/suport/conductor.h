@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Helpers that act as a learner at the keyboard and the mouse, for windows
+// that may be modal.
+namespace conductor
+{
+
+// Runs `accio` on the next modal window to appear (other than the one open
+// now) once it is the active window, from inside its own event loop. Fails the test if none
+// appears within two seconds.
+void QuanAparegui(std::function<void(QWidget& finestra)> accio);
+
+// Types text into whichever widget has the focus, one key at a time.
+void Escriu(const QString& text);
+
+// Presses a key (with modifiers) on whichever widget has the focus.
+void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors = Qt::NoModifier);
+
+// Presses Alt and a letter, and waits out the pressed look of the button the
+// letter may press, after which its click lands.
+void PremAlt(Qt::Key lletra);
+
+// Closes a window by its frame's close box.
+void TancaPelMarc(QWidget& finestra);
+
+// Saves a picture of the window into the build tree's screenshot folder.
+void DesaCaptura(QWidget& finestra, const QString& nom);
+
+template <typename T> T& Control(QWidget& finestra, const char* nom)
+{
+    T* control = finestra.findChild<T*>(QString::fromLatin1(nom));
+    Q_ASSERT_X(control, "Control", nom);
+    return *control;
+}
+
+} // namespace conductor

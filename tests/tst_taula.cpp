@@ -1,0 +1,337 @@
+// The drill window driven as a learner drives it: keys into the answer
+// field, Enter, Alt+letters and clicks.
+#include "atzarguionat.h"
+#include "conductor.h"
+#include "dades.h"
+#include "sorteig.h"
+#include "taula.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace xifrolet;
+using namespace conductor;
+
+namespace
+{
+
+// A main window on its own state, shown: the first session has begun.
+struct Finestra {
+    explicit Finestra(std::initializer_list<int> guio = {}) : atzar(guio)
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    QString text(const char* nom) { return Control<QLabel>(form, nom).text(); }
+    bool visible(const char* nom) { return Control<QWidget>(form, nom).isVisible(); }
+    QLineEdit& resultat() { return Control<QLineEdit>(form, "EResultat"); }
+    QPushButton& boto(const char* nom) { return Control<QPushButton>(form, nom); }
+    // Types an answer and presses Enter, as a child does.
+    void respon(const QString& resposta)
+    {
+        Escriu(resposta);
+        Prem(Qt::Key_Return);
+    }
+
+    Dades dades;
+    EstatSorteig sorteig;
+    AtzarGuionat atzar;
+    TForm1 form{dades, sorteig, atzar};
+};
+
+} // namespace
+
+class TstTaula : public QObject
+{
+    Q_OBJECT
+private slots:
+    void iniciDeSessio();
+    void filtre_data();
+    void filtre();
+    void enterAmbRespostaBuida();
+    void respostaBona();
+    void respostaDolentaITornarHi();
+    void enterDespresDeComprovarDemanaUnaAltra();
+    void unaAltraNoComptaRes();
+    void teclesAlt();
+    void escNoFaRes();
+    void noEsUnNombre();
+    void activacioTornaAComencar();
+    void dialegAbansDeMostrarNoComencaSessio();
+    void captures();
+};
+
+void TstTaula::iniciDeSessio()
+{
+    // Weighted draw r=13 is table 6 (weights 2 each), then factor 7.
+    Finestra f{13, 7};
+    QCOMPARE(f.form.windowTitle(), "Xifrolles");
+    QCOMPARE(f.text("LbPregunta"), "Quin és el resultat d'aquesta multiplicació?");
+    QCOMPARE(f.text("LbEnunciat"), "6 x 7");
+    QCOMPARE(f.sorteig.ResultatCorrecte, 42);
+    QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
+    QCOMPARE(f.text("LbEncerts"), "I n'has encertat 0.");
+    QVERIFY(f.visible("BDAcord"));
+    QVERIFY(!f.visible("BUnAltre"));
+    QVERIFY(!f.visible("BReintentar"));
+    QVERIFY(!f.visible("LbFelicitacio"));
+    QCOMPARE(QApplication::focusWidget(), &f.resultat());
+    // Labels take the size of their text: nothing is cut off.
+    for (const char* nom : {"LbPregunta", "LbEnunciat", "LbTotal", "LbEncerts"}) {
+        auto& etiqueta = Control<QLabel>(f.form, nom);
+        QVERIFY2(etiqueta.width() >= etiqueta.sizeHint().width(), nom);
+    }
+}
+
+void TstTaula::filtre_data()
+{
+    QTest::addColumn<QString>("tecles");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("1 i una lletra") << "1a"
+                                    << "1";
+    QTest::newRow("una lletra sola") << "a"
+                                     << "";
+    QTest::newRow("dues xifres") << "42"
+                                 << "42";
+    QTest::newRow("no hi cap una tercera") << "123"
+                                           << "12";
+    QTest::newRow("accent") << "5é"
+                            << "5";
+    QTest::newRow("signe") << "-"
+                           << "";
+    QTest::newRow("espai") << "4 "
+                           << "4";
+    QTest::newRow("emoji") << "😀"
+                           << "";
+    QTest::newRow("xifra arab oriental") << "٣"
+                                         << "";
+    QTest::newRow("xifra despres d'emoji") << "3😀"
+                                           << "3";
+}
+
+void TstTaula::filtre()
+{
+    QFETCH(QString, tecles);
+    QFETCH(QString, queda);
+    Finestra f;
+    Escriu(tecles);
+    QCOMPARE(f.resultat().text(), queda);
+}
+
+void TstTaula::enterAmbRespostaBuida()
+{
+    Finestra f;
+    const QString enunciat = f.text("LbEnunciat");
+    Prem(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), &f.resultat());
+    QVERIFY(f.visible("BDAcord"));
+    QVERIFY(!f.visible("BUnAltre"));
+    QCOMPARE(f.dades.NumFetes, 0);
+    QCOMPARE(f.text("LbEnunciat"), enunciat);
+}
+
+void TstTaula::respostaBona()
+{
+    Finestra f{14, 1}; // 7 x 1
+    QCOMPARE(f.text("LbEnunciat"), "7 x 1");
+    f.respon("07");
+    QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
+    QVERIFY(f.visible("LbFelicitacio"));
+    QVERIFY(!f.visible("LbPregunta"));
+    QVERIFY(!f.visible("BDAcord"));
+    QVERIFY(f.visible("BUnAltre"));
+    QVERIFY(!f.visible("BReintentar"));
+    QCOMPARE(QApplication::focusWidget(), &f.boto("BUnAltre"));
+    QCOMPARE(f.text("LbTotal"), "Has fet 1 multiplicacions.");
+    QCOMPARE(f.text("LbEncerts"), "I n'has encertat 1.");
+    QCOMPARE(f.dades.NumFetes, 1);
+    QCOMPARE(f.dades.NumEncerts, 1);
+}
+
+void TstTaula::respostaDolentaITornarHi()
+{
+    Finestra f{6, 8}; // 3 x 8
+    QCOMPARE(f.text("LbEnunciat"), "3 x 8");
+    f.respon("21");
+    QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé.");
+    QVERIFY(f.visible("BReintentar"));
+    QVERIFY(f.visible("BUnAltre"));
+    QCOMPARE(f.text("LbTotal"), "Has fet 1 multiplicacions.");
+    QCOMPARE(f.text("LbEncerts"), "I n'has encertat 0.");
+
+    f.boto("BReintentar").click();
+    QCOMPARE(f.text("LbEnunciat"), "3 x 8");
+    QVERIFY(f.resultat().text().isEmpty());
+    QVERIFY(f.visible("LbPregunta"));
+    QVERIFY(!f.visible("LbFelicitacio"));
+    QVERIFY(!f.visible("BReintentar"));
+    QCOMPARE(QApplication::focusWidget(), &f.resultat());
+
+    f.respon("24");
+    QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
+    QCOMPARE(f.dades.NumFetes, 2);
+    QCOMPARE(f.dades.NumEncerts, 1);
+    QCOMPARE(f.text("LbTotal"), "Has fet 2 multiplicacions.");
+    // A retry draws nothing: two weighted draws for the one question.
+    QCOMPARE(f.atzar.demandes.size(), std::size_t(2));
+}
+
+void TstTaula::enterDespresDeComprovarDemanaUnaAltra()
+{
+    Finestra f{4, 5, 18, 3}; // 2 x 5, then 9 x 3
+    f.respon("10");
+    QCOMPARE(f.dades.NumFetes, 1);
+    // The focus is on "Una altra": Enter asks the next question.
+    Prem(Qt::Key_Return);
+    QCOMPARE(f.text("LbEnunciat"), "9 x 3");
+    QCOMPARE(f.dades.NumFetes, 1);
+    // And Enter in the field, once checked, never checks the same answer twice.
+    f.respon("27");
+    f.resultat().setFocus();
+    Prem(Qt::Key_Return);
+    QCOMPARE(f.dades.NumFetes, 2);
+    QCOMPARE(f.dades.NumEncerts, 2);
+    QVERIFY(f.visible("BDAcord"));
+}
+
+void TstTaula::unaAltraNoComptaRes()
+{
+    Finestra f{0, 0};
+    f.respon("5");
+    for (int i = 0; i < 3; ++i)
+        f.boto("BUnAltre").click();
+    QCOMPARE(f.dades.NumFetes, 1);
+    QCOMPARE(f.dades.NumEncerts, 0);
+    QCOMPARE(f.text("LbTotal"), "Has fet 1 multiplicacions.");
+}
+
+void TstTaula::teclesAlt()
+{
+    Finestra f{2, 2, 2, 3}; // 1 x 2, then 1 x 3
+    // Alt+T and Alt+A do nothing while their buttons are hidden.
+    PremAlt(Qt::Key_T);
+    PremAlt(Qt::Key_A);
+    QCOMPARE(f.text("LbEnunciat"), "1 x 2");
+    QVERIFY(f.visible("BDAcord"));
+    Escriu("5");
+    PremAlt(Qt::Key_O);
+    QCOMPARE(f.dades.NumFetes, 1);
+    QVERIFY(f.visible("BReintentar"));
+    PremAlt(Qt::Key_O); // hidden now: no second check
+    QCOMPARE(f.dades.NumFetes, 1);
+    PremAlt(Qt::Key_T);
+    QCOMPARE(f.text("LbEnunciat"), "1 x 2");
+    QVERIFY(f.visible("BDAcord"));
+    f.respon("2");
+    PremAlt(Qt::Key_A);
+    QCOMPARE(f.text("LbEnunciat"), "1 x 3");
+    QCOMPARE(f.dades.NumFetes, 2);
+}
+
+void TstTaula::escNoFaRes()
+{
+    Finestra f{2, 2};
+    Escriu("2");
+    Prem(Qt::Key_Escape);
+    QCOMPARE(f.resultat().text(), "2");
+    QVERIFY(f.form.isVisible());
+    Prem(Qt::Key_Return);
+    Prem(Qt::Key_Escape);
+    QVERIFY(f.visible("BUnAltre"));
+    QCOMPARE(f.dades.NumFetes, 1);
+}
+
+void TstTaula::noEsUnNombre()
+{
+    Finestra f{14, 1}; // 7 x 1
+    f.respon("3");     // one tally in hand before the bad answer
+    f.boto("BUnAltre").click();
+    const QString enunciat = f.text("LbEnunciat");
+    const auto draws = f.atzar.demandes.size();
+
+    QApplication::clipboard()->setText(QStringLiteral("a7"));
+    f.resultat().setFocus();
+    Prem(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.resultat().text(), "a7");
+
+    QString missatge;
+    bool escTanca = true;
+    QuanAparegui([&](QWidget& caixa) {
+        missatge = Control<QLabel>(caixa, "qt_msgbox_label").text();
+        QTest::keyClick(&caixa, Qt::Key_Escape);
+        escTanca = !caixa.isVisible();
+        Prem(Qt::Key_Return); // the OK button has the focus
+    });
+    Prem(Qt::Key_Return);
+    QCOMPARE(missatge, "'a7' is not a valid integer value");
+    QVERIFY(!escTanca);
+    // Not-a-number: no feedback, no tally, "Una altra" to go on.
+    QVERIFY(!f.visible("LbPregunta"));
+    QVERIFY(!f.visible("BDAcord"));
+    QVERIFY(f.visible("BUnAltre"));
+    QVERIFY(!f.visible("BReintentar"));
+    QVERIFY(!f.visible("LbFelicitacio"));
+    QCOMPARE(f.dades.NumFetes, 1);
+    QCOMPARE(f.dades.NumEncerts, 0);
+    QCOMPARE(f.text("LbTotal"), "Has fet 1 multiplicacions.");
+    // Closing the box started no session: same question, nothing drawn.
+    QCOMPARE(f.text("LbEnunciat"), enunciat);
+    QCOMPARE(f.atzar.demandes.size(), draws);
+
+    f.boto("BUnAltre").click();
+    QVERIFY(f.visible("BDAcord"));
+    QCOMPARE(f.dades.NumFetes, 1);
+}
+
+void TstTaula::activacioTornaAComencar()
+{
+    Finestra f{2, 2, 8, 9}; // 1 x 2, then after the dialog 4 x 9
+    f.respon("2");
+    QCOMPARE(f.dades.NumEncerts, 1);
+    QDialog dialeg(&f.form);
+    QuanAparegui([](QWidget& finestra) { finestra.close(); });
+    f.form.MostraModal(dialeg);
+    QCOMPARE(f.dades.NumFetes, 0);
+    QCOMPARE(f.dades.NumEncerts, 0);
+    QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
+    QCOMPARE(f.text("LbEnunciat"), "4 x 9");
+    QVERIFY(f.visible("BDAcord"));
+    QVERIFY(!f.visible("LbFelicitacio"));
+}
+
+void TstTaula::dialegAbansDeMostrarNoComencaSessio()
+{
+    Dades dades;
+    EstatSorteig sorteig;
+    AtzarGuionat atzar;
+    TForm1 form(dades, sorteig, atzar);
+    QDialog dialeg(&form);
+    QuanAparegui([](QWidget& finestra) { finestra.close(); });
+    form.MostraModal(dialeg);
+    QVERIFY(atzar.demandes.empty());
+    form.show();
+    QCOMPARE(atzar.demandes.size(), std::size_t(2));
+}
+
+void TstTaula::captures()
+{
+    Finestra f{12, 7, 12, 8}; // 6 x 7, then 6 x 8
+    DesaCaptura(f.form, "taula-preguntant");
+    f.respon("42");
+    DesaCaptura(f.form, "taula-encertada");
+    f.boto("BUnAltre").click();
+    f.respon("47");
+    DesaCaptura(f.form, "taula-fallada");
+}
+
+QTEST_MAIN(TstTaula)
+#include "tst_taula.moc"

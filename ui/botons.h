@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace xifrolet::ui
+{
+
+// Every button of the program: the hand-point cursor over it, and Enter
+// presses it while it has the focus, in the main window as in dialogs.
+class Boto : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit Boto(QWidget* parent = nullptr);
+};
+
+// The OK kind: a default button (Enter presses it) with the style's OK glyph.
+class BotoOk : public Boto
+{
+    Q_OBJECT
+public:
+    explicit BotoOk(QWidget* parent = nullptr);
+};
+
+// The Retry kind, with the style's glyph for doing a thing again.
+class BotoTornarHi : public Boto
+{
+    Q_OBJECT
+public:
+    explicit BotoTornarHi(QWidget* parent = nullptr);
+};
+
+// The Close kind: pressing it closes its window.
+class BotoTancar : public Boto
+{
+    Q_OBJECT
+public:
+    explicit BotoTancar(QWidget* parent = nullptr);
+};
+
+// A button with a glyph of its own, drawn from an image of the program's
+// resources; it greys by itself while the button is disabled.
+class BotoGlif : public Boto
+{
+    Q_OBJECT
+    Q_PROPERTY(QString glif READ glif WRITE setGlif)
+public:
+    explicit BotoGlif(QWidget* parent = nullptr);
+    QString glif() const { return m_glif; }
+    void setGlif(const QString& fitxer);
+
+private:
+    QString m_glif;
+};
+
+// Binds a button to an action: the button shows the action's caption and
+// pressing it runs the action. The hint is not shown as a tooltip.
+void LligaAccio(QAbstractButton& boto, QAction& accio);
+
+} // namespace xifrolet::ui

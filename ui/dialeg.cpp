@@ -1,0 +1,51 @@
+#include "dialeg.h"
+
+#include "missatges.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace xifrolet::ui
+{
+
+namespace
+{
+
+class FiltreEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objecte, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(objecte, event);
+    }
+};
+
+} // namespace
+
+void IgnoraEscape(QWidget& finestra)
+{
+    finestra.installEventFilter(new FiltreEscape(&finestra));
+}
+
+Dialeg::Dialeg(QWidget* parent) : QDialog(parent)
+{
+    IgnoraEscape(*this);
+}
+
+void MostraErrorConversio(QWidget* pare, const QString& text)
+{
+    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                      QString::fromStdString(TextNoEsEnter(text.toStdString())), QMessageBox::Ok,
+                      pare);
+    IgnoraEscape(caixa);
+    caixa.exec();
+}
+
+} // namespace xifrolet::ui

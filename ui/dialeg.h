@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QWidget;
+
+namespace xifrolet::ui
+{
+
+// Esc does nothing in any window of the program: a child pressing it by
+// mistake must not throw away a dialog. Installs that rule on a window.
+void IgnoraEscape(QWidget& finestra);
+
+// A modal dialog of the program: Esc does nothing, the close box closes it.
+class Dialeg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Dialeg(QWidget* parent);
+};
+
+// The standard box for an answer that is not a whole number. It is not one
+// of the program's dialogs: closing it starts no session.
+void MostraErrorConversio(QWidget* pare, const QString& text);
+
+} // namespace xifrolet::ui

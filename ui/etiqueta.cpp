@@ -1,0 +1,14 @@
+#include "etiqueta.h"
+
+#include <QLabel>
+
+namespace xifrolet::ui
+{
+
+void PosaText(QLabel& etiqueta, std::string_view utf8)
+{
+    etiqueta.setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    etiqueta.adjustSize();
+}
+
+} // namespace xifrolet::ui

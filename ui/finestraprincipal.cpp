@@ -1,0 +1,50 @@
+#include "finestraprincipal.h"
+
+#include "dialeg.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace xifrolet::ui
+{
+
+FinestraPrincipal::FinestraPrincipal(QWidget* parent) : QMainWindow(parent)
+{
+    IgnoraEscape(*this);
+}
+
+int FinestraPrincipal::MostraModal(QDialog& dialeg)
+{
+    const int resultat = dialeg.exec();
+    if (m_jaMostrada)
+        FormActivate();
+    return resultat;
+}
+
+void FinestraPrincipal::PosaBotonsPerDefecte(QLineEdit& camp,
+                                             std::initializer_list<QPushButton*> botons)
+{
+    m_botonsPerDefecte.assign(botons);
+    connect(&camp, &QLineEdit::returnPressed, this, [this] {
+        for (QPushButton* boto : m_botonsPerDefecte) {
+            if (boto->isVisible() && boto->isEnabled()) {
+                boto->click();
+                return;
+            }
+        }
+    });
+}
+
+void FinestraPrincipal::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring from minimised shows the window again; that is no activation.
+    if (m_jaMostrada || event->spontaneous())
+        return;
+    m_jaMostrada = true;
+    FormActivate();
+}
+
+} // namespace xifrolet::ui

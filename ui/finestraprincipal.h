@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <initializer_list>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace xifrolet::ui
+{
+
+// The program's main window. Every session starts on activation, which this
+// window runs itself rather than waiting on the window system (whose
+// activation events differ between platforms and never come without a
+// window manager): when it is first shown, and again each time one of its
+// modal dialogs returns.
+class FinestraPrincipal : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit FinestraPrincipal(QWidget* parent = nullptr);
+
+    // Shows one of the program's dialogs modally, then runs the activation
+    // rule. A dialog shown before the window first appears starts no
+    // session: the first showing does.
+    int MostraModal(QDialog& dialeg);
+
+protected:
+    virtual void FormActivate() = 0;
+
+    // While the focus is in the field, Enter presses the first of these
+    // buttons that is shown.
+    void PosaBotonsPerDefecte(QLineEdit& camp, std::initializer_list<QPushButton*> botons);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_jaMostrada = false;
+    std::vector<QPushButton*> m_botonsPerDefecte;
+};
+
+} // namespace xifrolet::ui

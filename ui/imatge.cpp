@@ -1,0 +1,28 @@
+#include "imatge.h"
+
+#include <QPainter>
+
+namespace xifrolet::ui
+{
+
+Imatge::Imatge(QWidget* parent) : QWidget(parent) {}
+
+void Imatge::setFitxer(const QString& fitxer)
+{
+    m_fitxer = fitxer;
+    m_svg.load(fitxer);
+    update();
+}
+
+QSize Imatge::sizeHint() const
+{
+    return m_svg.defaultSize();
+}
+
+void Imatge::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    m_svg.render(&pintor, rect());
+}
+
+} // namespace xifrolet::ui
