@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 // Without a display Qt would abort with a long plugin message; say it plainly.
 bool HiHaOnMostrarFinestres()

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 void AtzarDelRellotge::SembraAmbLaHora()
 {

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <random>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 // The source of random numbers the drill draws from. The program uses the
 // generator below; tests substitute one that plays back scripted draws.
-class Atzar
-{
+class Atzar {
 public:
     virtual ~Atzar() = default;
     // Seeds the generator from the time of day, once per run.
@@ -18,8 +16,7 @@ public:
     virtual int Random(int n) = 0;
 };
 
-class AtzarDelRellotge : public Atzar
-{
+class AtzarDelRellotge : public Atzar {
 public:
     void SembraAmbLaHora() override;
     int Random(int n) override;

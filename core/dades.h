@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 // Weight levels of a table in several-tables mode.
 enum Pes : std::uint16_t { Mai = 0, Poc = 1, Molt = 2 };

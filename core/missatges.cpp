@@ -5,11 +5,9 @@
 #include <charconv>
 #include <cstdint>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
-namespace
-{
+namespace {
 
 // A greeting carrying the learner's name is a short text like the name.
 std::string Salutacio(const Dades& dades, std::string_view ambNom, std::string_view anonima)

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 struct Dades;
 

@@ -3,11 +3,9 @@
 #include "atzar.h"
 #include "dades.h"
 
-namespace xifrolet
-{
+namespace xifrolet {
 
-namespace
-{
+namespace {
 
 std::int32_t SegonFactorSaltejat(EstatSorteig& estat, Atzar& atzar)
 {

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 struct Dades;
 class Atzar;

@@ -1,10 +1,8 @@
 #include "textcurt.h"
 
-namespace xifrolet
-{
+namespace xifrolet {
 
-namespace
-{
+namespace {
 bool EsContinuacio(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;

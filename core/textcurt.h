@@ -3,14 +3,12 @@
 #include <string>
 #include <string_view>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 // A text of at most 255 characters: a longer value is cut to its first 255
 // characters when it is stored. Characters are Unicode code points held as
 // UTF-8, so a cut never splits one.
-class TextCurt
-{
+class TextCurt {
 public:
     static constexpr std::size_t MaxCaracters = 255;
 

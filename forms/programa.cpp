@@ -5,8 +5,7 @@
 
 #include <QApplication>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 Programa::Programa(std::unique_ptr<Atzar> atzar)
     : m_atzar(atzar ? std::move(atzar) : std::make_unique<AtzarDelRellotge>())

@@ -6,15 +6,13 @@
 
 #include <memory>
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 class TForm1;
 
 // One run of the program: the session and drawing state, the random source
 // and the main window that owns every dialog.
-class Programa
-{
+class Programa {
 public:
     // The program draws from the clock-seeded generator; tests pass their own.
     explicit Programa(std::unique_ptr<Atzar> atzar = nullptr);

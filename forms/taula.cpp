@@ -4,17 +4,18 @@
 
 #include "atzar.h"
 #include "dades.h"
+#include "inffin.h"
 #include "missatges.h"
+#include "nom.h"
+#include "sobre.h"
 #include "sorteig.h"
 #include "ui/botons.h"
 #include "ui/dialeg.h"
 #include "ui/etiqueta.h"
 
-namespace xifrolet
-{
+namespace xifrolet {
 
-namespace
-{
+namespace {
 
 bool EsDigit(QChar c)
 {

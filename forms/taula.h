@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <memory>
 
-namespace Ui
-{
+namespace Ui {
 class TForm1;
 }
 
-namespace xifrolet
-{
+namespace xifrolet {
 
 struct Dades;
 struct EstatSorteig;
@@ -19,8 +17,7 @@ class Atzar;
 
 // The main window: runs the drill, one product at a time, and carries the
 // commands that open the dialogs.
-class TForm1 : public ui::FinestraPrincipal
-{
+class TForm1 : public ui::FinestraPrincipal {
     Q_OBJECT
 public:
     TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* parent = nullptr);

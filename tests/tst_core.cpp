@@ -16,8 +16,7 @@ using namespace xifrolet;
 
 using Pesos = std::array<std::uint16_t, 10>;
 
-namespace
-{
+namespace {
 
 std::string Repeteix(std::string_view tros, int vegades)
 {
@@ -40,8 +39,7 @@ Dades UnaTaula(int taula, TipusPregunta tipus)
 
 } // namespace
 
-class TstCore : public QObject
-{
+class TstCore : public QObject {
     Q_OBJECT
 private slots:
     void valorsInicials();

@@ -18,8 +18,7 @@
 using namespace xifrolet;
 using namespace conductor;
 
-namespace
-{
+namespace {
 
 // A main window on its own state, shown: the first session has begun.
 struct Finestra {
@@ -50,8 +49,7 @@ struct Finestra {
 
 } // namespace
 
-class TstTaula : public QObject
-{
+class TstTaula : public QObject {
     Q_OBJECT
 private slots:
     void iniciDeSessio();

@@ -4,8 +4,7 @@
 #include <QIcon>
 #include <QStyle>
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 Boto::Boto(QWidget* parent) : QPushButton(parent)
 {

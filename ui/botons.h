@@ -2,37 +2,32 @@
 
 #include <QPushButton>
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 // Every button of the program: the hand-point cursor over it, and Enter
 // presses it while it has the focus, in the main window as in dialogs.
-class Boto : public QPushButton
-{
+class Boto : public QPushButton {
     Q_OBJECT
 public:
     explicit Boto(QWidget* parent = nullptr);
 };
 
 // The OK kind: a default button (Enter presses it) with the style's OK glyph.
-class BotoOk : public Boto
-{
+class BotoOk : public Boto {
     Q_OBJECT
 public:
     explicit BotoOk(QWidget* parent = nullptr);
 };
 
 // The Retry kind, with the style's glyph for doing a thing again.
-class BotoTornarHi : public Boto
-{
+class BotoTornarHi : public Boto {
     Q_OBJECT
 public:
     explicit BotoTornarHi(QWidget* parent = nullptr);
 };
 
 // The Close kind: pressing it closes its window.
-class BotoTancar : public Boto
-{
+class BotoTancar : public Boto {
     Q_OBJECT
 public:
     explicit BotoTancar(QWidget* parent = nullptr);
@@ -40,8 +35,7 @@ public:
 
 // A button with a glyph of its own, drawn from an image of the program's
 // resources; it greys by itself while the button is disabled.
-class BotoGlif : public Boto
-{
+class BotoGlif : public Boto {
     Q_OBJECT
     Q_PROPERTY(QString glif READ glif WRITE setGlif)
 public:

@@ -5,15 +5,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QShowEvent>
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
-namespace
-{
+namespace {
 
-class FiltreEscape : public QObject
-{
+class FiltreEscape : public QObject {
 public:
     using QObject::QObject;
 
@@ -37,6 +35,13 @@ void IgnoraEscape(QWidget& finestra)
 Dialeg::Dialeg(QWidget* parent) : QDialog(parent)
 {
     IgnoraEscape(*this);
+}
+
+void Dialeg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
 }
 
 void MostraErrorConversio(QWidget* pare, const QString& text)

@@ -4,19 +4,22 @@
 
 class QWidget;
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 // Esc does nothing in any window of the program: a child pressing it by
 // mistake must not throw away a dialog. Installs that rule on a window.
 void IgnoraEscape(QWidget& finestra);
 
-// A modal dialog of the program: Esc does nothing, the close box closes it.
-class Dialeg : public QDialog
-{
+// A modal dialog of the program: Esc does nothing, the close box closes it,
+// and FormActivate runs each time it is shown.
+class Dialeg : public QDialog {
     Q_OBJECT
 public:
     explicit Dialeg(QWidget* parent);
+
+protected:
+    virtual void FormActivate() {}
+    void showEvent(QShowEvent* event) override;
 };
 
 // The standard box for an answer that is not a whole number. It is not one

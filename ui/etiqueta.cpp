@@ -2,8 +2,7 @@
 
 #include <QLabel>
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 void PosaText(QLabel& etiqueta, std::string_view utf8)
 {

@@ -4,8 +4,7 @@
 
 class QLabel;
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 // Windows place their labels rather than lay them out, so a label takes the
 // size of each text it is given.

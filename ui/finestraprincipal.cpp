@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 FinestraPrincipal::FinestraPrincipal(QWidget* parent) : QMainWindow(parent)
 {

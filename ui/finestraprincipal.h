@@ -8,16 +8,14 @@
 class QLineEdit;
 class QPushButton;
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 // The program's main window. Every session starts on activation, which this
 // window runs itself rather than waiting on the window system (whose
 // activation events differ between platforms and never come without a
 // window manager): when it is first shown, and again each time one of its
 // modal dialogs returns.
-class FinestraPrincipal : public QMainWindow
-{
+class FinestraPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     explicit FinestraPrincipal(QWidget* parent = nullptr);

@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 Imatge::Imatge(QWidget* parent) : QWidget(parent) {}
 

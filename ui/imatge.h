@@ -3,13 +3,11 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
-namespace xifrolet::ui
-{
+namespace xifrolet::ui {
 
 // A picture drawn from an SVG of the program's resources, stretched to the
 // control's place, sharp at any screen scale.
-class Imatge : public QWidget
-{
+class Imatge : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString fitxer READ fitxer WRITE setFitxer)
 public:

@@ -8,8 +8,7 @@
 
 // Plays back scripted draws; once the script runs out it draws from a
 // fixed-seed generator, so a test scripts only the draws it is about.
-class AtzarGuionat : public xifrolet::Atzar
-{
+class AtzarGuionat : public xifrolet::Atzar {
 public:
     AtzarGuionat() = default;
     AtzarGuionat(std::initializer_list<int> guio) : guio(guio) {}

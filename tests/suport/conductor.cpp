@@ -8,8 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace conductor
-{
+namespace conductor {
 
 void QuanAparegui(std::function<void(QWidget& finestra)> accio)
 {

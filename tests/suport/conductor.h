@@ -7,8 +7,7 @@
 
 // Helpers that act as a learner at the keyboard and the mouse, for windows
 // that may be modal.
-namespace conductor
-{
+namespace conductor {
 
 // Runs `accio` on the next modal window to appear (other than the one open
 // now) once it is the active window, from inside its own event loop. Fails the test if none

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/dialeg.h"
+
+#include <memory>
+
+namespace Ui {
+class TFNom;
+}
+
+namespace xifrolet {
+
+struct Dades;
+
+// Asks the learner's name, which the prompt, the praise and the report carry.
+class TFNom : public ui::Dialeg {
+    Q_OBJECT
+public:
+    // Creating the dialog makes the learner anonymous until OK is pressed.
+    TFNom(Dades& dades, QWidget* parent);
+    ~TFNom() override;
+
+protected:
+    void FormActivate() override;
+
+private:
+    void BtDAcordClick();
+
+    std::unique_ptr<Ui::TFNom> ui;
+    Dades& m_dades;
+};
+
+} // namespace xifrolet
