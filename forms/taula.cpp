@@ -9,6 +9,7 @@
 #include "nom.h"
 #include "sobre.h"
 #include "sorteig.h"
+#include "tria.h"
 #include "ui/botons.h"
 #include "ui/dialeg.h"
 #include "ui/etiqueta.h"
@@ -167,7 +168,11 @@ void TForm1::ActSortirExecute()
 
 void TForm1::ActNomExecute() {}
 
-void TForm1::ActOpcionsExecute() {}
+void TForm1::ActOpcionsExecute()
+{
+    TFTria tria(m_dades, this);
+    MostraModal(tria);
+}
 
 void TForm1::ActTornarAComencarExecute() {}
 

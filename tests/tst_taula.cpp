@@ -22,13 +22,7 @@ namespace {
 
 // A main window on its own state, shown: the first session has begun.
 struct Finestra {
-    explicit Finestra(std::initializer_list<int> guio = {}) : atzar(guio)
-    {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
+    explicit Finestra(std::initializer_list<int> guio = {}) : atzar(guio) { MostraIActiva(form); }
 
     QString text(const char* nom) { return Control<QLabel>(form, nom).text(); }
     bool visible(const char* nom) { return Control<QWidget>(form, nom).isVisible(); }

@@ -10,6 +10,14 @@
 
 namespace conductor {
 
+void MostraIActiva(QWidget& finestra)
+{
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    finestra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+}
+
 void QuanAparegui(std::function<void(QWidget& finestra)> accio)
 {
     QPointer<QWidget> abans = QApplication::activeModalWidget();

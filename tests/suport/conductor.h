@@ -9,6 +9,9 @@
 // that may be modal.
 namespace conductor {
 
+// Shows a window and waits until it is the active one, as on a desktop.
+void MostraIActiva(QWidget& finestra);
+
 // Runs `accio` on the next modal window to appear (other than the one open
 // now) once it is the active window, from inside its own event loop. Fails the test if none
 // appears within two seconds.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/dialeg.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TFTria;
+}
+
+namespace xifrolet {
+
+struct Dades;
+
+namespace ui {
+class GrupRadio;
+}
+
+// Which tables to practise: all equally, some more than others, or a single
+// table in order, shuffled or at random. The choices go into the session
+// state as they are clicked; closing by the frame keeps what was stored.
+class TFTria : public ui::Dialeg {
+    Q_OBJECT
+public:
+    // The single-table choices read 0 1 2 3 4 on top and 5 6 7 8 9 below,
+    // filled column by column: this maps an item's position to its table.
+    static constexpr std::array<std::uint16_t, 10> OrdreTaules{0, 5, 1, 6, 2, 7, 3, 8, 4, 9};
+
+    // Creating the dialog sets every table's weight to "Molt".
+    TFTria(Dades& dades, QWidget* parent);
+    ~TFTria() override;
+
+protected:
+    void FormActivate() override;
+
+private:
+    void PesosIguals();
+    void ReiniciaTaules();
+    void RGGeneralClick();
+    void RGTaulesClick();
+    void RGTipusPreguntesClick();
+    void BtDAcordClick();
+
+    std::array<ui::GrupRadio*, 10> GrupsDePes() const;
+
+    std::unique_ptr<Ui::TFTria> ui;
+    Dades& m_dades;
+};
+
+} // namespace xifrolet

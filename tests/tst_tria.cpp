@@ -1,0 +1,277 @@
+// The table choice dialog, clicked as a learner clicks it, then the drill
+// that follows the choice.
+#include "atzarguionat.h"
+#include "conductor.h"
+#include "dades.h"
+#include "sorteig.h"
+#include "taula.h"
+#include "tria.h"
+#include "ui/grupradio.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <map>
+
+using namespace xifrolet;
+using namespace conductor;
+using Pesos = std::array<std::uint16_t, 10>;
+
+namespace {
+
+ui::GrupRadio& Grup(QWidget& dialeg, const char* nom)
+{
+    return Control<ui::GrupRadio>(dialeg, nom);
+}
+
+void Clica(QWidget& dialeg, const char* grup, int item)
+{
+    QRadioButton* boto = Grup(dialeg, grup).boto(item);
+    QVERIFY(boto && boto->isVisible());
+    QTest::mouseClick(boto, Qt::LeftButton, {}, QPoint(6, boto->height() / 2));
+}
+
+const char* PesDe(int taula)
+{
+    static const char* noms[] = {"RG0", "RG1", "RG2", "RG3", "RG4",
+                                 "RG5", "RG6", "RG7", "RG8", "RG9"};
+    return noms[taula];
+}
+
+// Opens a fresh dialog on `dades`, lets `accio` work it while it is open,
+// and returns once it has closed.
+void Obre(Dades& dades, std::function<void(QWidget&)> accio)
+{
+    TFTria tria(dades, nullptr);
+    QuanAparegui(std::move(accio));
+    tria.exec();
+}
+
+void DAcord(QWidget& dialeg)
+{
+    Control<QPushButton>(dialeg, "BtDAcord").click();
+}
+
+// The tables the drill asks over `preguntes` questions answered in the window.
+std::vector<int> TaulesPreguntades(Dades& dades, AtzarGuionat& atzar, int preguntes)
+{
+    EstatSorteig sorteig;
+    TForm1 form(dades, sorteig, atzar);
+    MostraIActiva(form);
+    std::vector<int> taules;
+    for (int i = 0; i < preguntes; ++i) {
+        taules.push_back(sorteig.TaulaActual);
+        Escriu(QString::number(sorteig.ResultatCorrecte % 100));
+        Prem(Qt::Key_Return);
+        Prem(Qt::Key_Return);
+    }
+    return taules;
+}
+
+} // namespace
+
+class TstTria : public QObject {
+    Q_OBJECT
+private slots:
+    void dAcordSenseTocarRes();
+    void totesMaiEsTornenTotesIguals();
+    void algunesMesQueLesAltres();
+    void unaTaulaPelLlocDelCinc();
+    void transicions_data();
+    void transicions();
+    void escNoTancaITeclesDeFletxa();
+    void captures();
+};
+
+void TstTria::dAcordSenseTocarRes()
+{
+    Dades dades;
+    dades.PesTaula.fill(Mai);
+    dades.UnaTaula = true;
+    dades.TipusPreguntes = Saltejada;
+    Obre(dades, [](QWidget& d) {
+        QVERIFY(Grup(d, "RGGeneral").isVisible());
+        QVERIFY(Grup(d, "RGTaules").isVisible());
+        QVERIFY(!Control<QWidget>(d, "PnTaules").isVisible());
+        QVERIFY(!Grup(d, "RGTipusPreguntes").isVisible());
+        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), -1);
+        QCOMPARE(Grup(d, "RGTaules").itemIndex(), -1);
+        Prem(Qt::Key_Return);
+    });
+    QVERIFY(!dades.UnaTaula);
+    QCOMPARE(dades.PesTaula, (Pesos{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+    QCOMPARE(dades.TipusPreguntes, std::uint16_t(PerOrdre));
+}
+
+void TstTria::totesMaiEsTornenTotesIguals()
+{
+    Dades dades;
+    Obre(dades, [](QWidget& d) {
+        Clica(d, "RGGeneral", 1);
+        for (int taula = 0; taula < 10; ++taula)
+            Clica(d, PesDe(taula), Mai);
+        DAcord(d);
+    });
+    QVERIFY(!dades.UnaTaula);
+    QCOMPARE(dades.PesTaula, (Pesos{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+}
+
+void TstTria::algunesMesQueLesAltres()
+{
+    Dades dades;
+    Obre(dades, [](QWidget& d) {
+        Clica(d, "RGGeneral", 1);
+        QVERIFY(Control<QWidget>(d, "PnTaules").isVisible());
+        for (int taula = 0; taula < 10; ++taula)
+            QCOMPARE(Grup(d, PesDe(taula)).itemIndex(), int(Molt));
+        Clica(d, "RG3", Poc);
+        Clica(d, "RG8", Mai);
+        DAcord(d);
+    });
+    QVERIFY(!dades.UnaTaula);
+    QCOMPARE(dades.PesTaula, (Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2}));
+
+    // The weights add up to 17: one pass over r = 0..16 gives each "Molt"
+    // table twice, table 3 once and table 8 never.
+    AtzarGuionat atzar;
+    for (int r = 0; r < 17; ++r)
+        atzar.guio.insert(atzar.guio.end(), {r, 4});
+    std::map<int, int> vegades;
+    for (int taula : TaulesPreguntades(dades, atzar, 17))
+        ++vegades[taula];
+    QCOMPARE(vegades[3], 1);
+    QCOMPARE(vegades.count(8), std::size_t(0));
+    for (int taula : {0, 1, 2, 4, 5, 6, 7, 9})
+        QCOMPARE(vegades[taula], 2);
+}
+
+void TstTria::unaTaulaPelLlocDelCinc()
+{
+    Dades dades;
+    Obre(dades, [](QWidget& d) {
+        auto& taules = Grup(d, "RGTaules");
+        // The item below the 0 is the 5.
+        QCOMPARE(taules.boto(1)->text(), "5");
+        QVERIFY(taules.boto(1)->y() > taules.boto(0)->y());
+        QCOMPARE(taules.boto(1)->x(), taules.boto(0)->x());
+        QCOMPARE(taules.boto(2)->text(), "1");
+        QCOMPARE(taules.boto(2)->y(), taules.boto(0)->y());
+        Clica(d, "RGTaules", 1);
+        QVERIFY(Grup(d, "RGTipusPreguntes").isVisible());
+        QCOMPARE(Grup(d, "RGTipusPreguntes").itemIndex(), int(PerOrdre));
+        QVERIFY(!Control<QWidget>(d, "PnTaules").isVisible());
+        DAcord(d);
+    });
+    QVERIFY(dades.UnaTaula);
+    QCOMPARE(dades.TaulaTriada, 5);
+    QCOMPARE(dades.PesTaula, (Pesos{0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
+
+    AtzarGuionat atzar;
+    EstatSorteig sorteig;
+    TForm1 form(dades, sorteig, atzar);
+    form.show();
+    QCOMPARE(Control<QLabel>(form, "LbEnunciat").text(), "5 x 0");
+}
+
+void TstTria::transicions_data()
+{
+    QTest::addColumn<QList<int>>("clics"); // pairs: group (0 general, 1 taules, 2 ordre), item
+    QTest::addColumn<bool>("ambDAcord");
+    QTest::addColumn<bool>("unaTaula");
+    QTest::addColumn<Pesos>("pesos");
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<bool>("panell");
+    QTest::addColumn<bool>("ordre");
+
+    const Pesos iguals{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    const Pesos nomesLa7{0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
+    QTest::newRow("una taula i totes igual, d'acord")
+        << QList<int>{1, 5, 0, 0} << true << false << iguals << 0 << false << false;
+    QTest::newRow("una taula i totes igual, tancat pel marc")
+        << QList<int>{1, 5, 0, 0} << false << false << nomesLa7 << 0 << false << false;
+    QTest::newRow("una taula i algunes mes, d'acord")
+        << QList<int>{1, 5, 0, 1} << true << false << iguals << 0 << true << false;
+    QTest::newRow("una taula saltejada, tancat pel marc")
+        << QList<int>{1, 5, 2, 1} << false << true << nomesLa7 << 1 << false << true;
+    QTest::newRow("una taula en qualsevol ordre, d'acord")
+        << QList<int>{1, 5, 2, 2} << true << true << nomesLa7 << 2 << false << true;
+    QTest::newRow("una taula sense ordre triat, tancat pel marc")
+        << QList<int>{1, 5} << false << true << nomesLa7 << 0 << false << true;
+    QTest::newRow("obert i tancat pel marc")
+        << QList<int>{} << false << false << iguals << 0 << false << false;
+}
+
+void TstTria::transicions()
+{
+    QFETCH(QList<int>, clics);
+    QFETCH(bool, ambDAcord);
+    QFETCH(bool, unaTaula);
+    QFETCH(Pesos, pesos);
+    QFETCH(int, tipus);
+    QFETCH(bool, panell);
+    QFETCH(bool, ordre);
+
+    // Start from a choice left by an earlier opening, to see it is not kept.
+    Dades dades;
+    dades.UnaTaula = true;
+    dades.TaulaTriada = 2;
+    dades.TipusPreguntes = QualsevolOrdre;
+    dades.PesTaula.fill(Mai);
+    dades.PesTaula[2] = Molt;
+    const char* grups[] = {"RGGeneral", "RGTaules", "RGTipusPreguntes"};
+    Obre(dades, [&](QWidget& d) {
+        for (int i = 0; i + 1 < clics.size(); i += 2)
+            Clica(d, grups[clics[i]], clics[i + 1]);
+        QCOMPARE(Control<QWidget>(d, "PnTaules").isVisible(), panell);
+        QCOMPARE(Grup(d, "RGTipusPreguntes").isVisible(), ordre);
+        QVERIFY(!(panell && ordre));
+        if (ambDAcord)
+            DAcord(d);
+        else
+            TancaPelMarc(d);
+    });
+    QCOMPARE(dades.UnaTaula, unaTaula);
+    QCOMPARE(dades.PesTaula, pesos);
+    QCOMPARE(int(dades.TipusPreguntes), tipus);
+    if (unaTaula)
+        QCOMPARE(dades.TaulaTriada, 7);
+}
+
+void TstTria::escNoTancaITeclesDeFletxa()
+{
+    Dades dades;
+    Obre(dades, [](QWidget& d) {
+        Prem(Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        // The keyboard alone: pick "Totes igual", then an arrow moves the
+        // choice to "Algunes més que les altres".
+        Grup(d, "RGGeneral").boto(0)->setFocus();
+        Prem(Qt::Key_Space);
+        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), 0);
+        Prem(Qt::Key_Down);
+        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), 1);
+        QVERIFY(Control<QWidget>(d, "PnTaules").isVisible());
+        DAcord(d);
+    });
+    QVERIFY(!dades.UnaTaula);
+}
+
+void TstTria::captures()
+{
+    Dades dades;
+    Obre(dades, [](QWidget& d) {
+        DesaCaptura(d, "tria-inicial");
+        Clica(d, "RGGeneral", 1);
+        DesaCaptura(d, "tria-algunes");
+        Clica(d, "RGTaules", 6);
+        DesaCaptura(d, "tria-una-taula");
+        TancaPelMarc(d);
+    });
+}
+
+QTEST_MAIN(TstTria)
+#include "tst_tria.moc"
