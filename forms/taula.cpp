@@ -161,12 +161,22 @@ void TForm1::BReintentarClick()
     RepeteixPregunta();
 }
 
+// Each command opens a fresh dialog, released as soon as it closes.
+
 void TForm1::ActSortirExecute()
 {
+    {
+        TFInformeFinal informe(m_dades, this);
+        MostraModal(informe);
+    }
     close();
 }
 
-void TForm1::ActNomExecute() {}
+void TForm1::ActNomExecute()
+{
+    TFNom nom(m_dades, this);
+    MostraModal(nom);
+}
 
 void TForm1::ActOpcionsExecute()
 {
@@ -174,8 +184,20 @@ void TForm1::ActOpcionsExecute()
     MostraModal(tria);
 }
 
-void TForm1::ActTornarAComencarExecute() {}
+void TForm1::ActTornarAComencarExecute()
+{
+    {
+        TFInformeFinal informe(m_dades, this);
+        MostraModal(informe);
+    }
+    ActOpcionsExecute();
+    FormActivate();
+}
 
-void TForm1::MAjudaSobreClick() {}
+void TForm1::MAjudaSobreClick()
+{
+    TAboutBox sobre(this);
+    MostraModal(sobre);
+}
 
 } // namespace xifrolet

@@ -1,10 +1,6 @@
 // The drill window driven as a learner drives it: keys into the answer
 // field, Enter, Alt+letters and clicks.
-#include "atzarguionat.h"
-#include "conductor.h"
-#include "dades.h"
-#include "sorteig.h"
-#include "taula.h"
+#include "finestra.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,31 +13,6 @@
 
 using namespace xifrolet;
 using namespace conductor;
-
-namespace {
-
-// A main window on its own state, shown: the first session has begun.
-struct Finestra {
-    explicit Finestra(std::initializer_list<int> guio = {}) : atzar(guio) { MostraIActiva(form); }
-
-    QString text(const char* nom) { return Control<QLabel>(form, nom).text(); }
-    bool visible(const char* nom) { return Control<QWidget>(form, nom).isVisible(); }
-    QLineEdit& resultat() { return Control<QLineEdit>(form, "EResultat"); }
-    QPushButton& boto(const char* nom) { return Control<QPushButton>(form, nom); }
-    // Types an answer and presses Enter, as a child does.
-    void respon(const QString& resposta)
-    {
-        Escriu(resposta);
-        Prem(Qt::Key_Return);
-    }
-
-    Dades dades;
-    EstatSorteig sorteig;
-    AtzarGuionat atzar;
-    TForm1 form{dades, sorteig, atzar};
-};
-
-} // namespace
 
 class TstTaula : public QObject {
     Q_OBJECT

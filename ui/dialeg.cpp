@@ -51,6 +51,8 @@ void MostraErrorConversio(QWidget* pare, const QString& text)
                       pare);
     IgnoraEscape(caixa);
     caixa.exec();
+    if (pare)
+        pare->window()->activateWindow();
 }
 
 } // namespace xifrolet::ui

@@ -17,8 +17,11 @@ FinestraPrincipal::FinestraPrincipal(QWidget* parent) : QMainWindow(parent)
 int FinestraPrincipal::MostraModal(QDialog& dialeg)
 {
     const int resultat = dialeg.exec();
-    if (m_jaMostrada)
+    if (m_jaMostrada) {
+        // Without a window manager nobody hands the keyboard back to us.
+        activateWindow();
         FormActivate();
+    }
     return resultat;
 }
 
@@ -43,6 +46,7 @@ void FinestraPrincipal::showEvent(QShowEvent* event)
     if (m_jaMostrada || event->spontaneous())
         return;
     m_jaMostrada = true;
+    activateWindow();
     FormActivate();
 }
 

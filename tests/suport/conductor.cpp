@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +44,21 @@ void QuanAparegui(std::function<void(QWidget& finestra)> accio)
     QTimer::singleShot(0, *prova);
 }
 
+namespace {
+
+// After a dialog closes, the window below gets its focus back a moment later,
+// as on a desktop: keys wait for it.
+QWidget* Focus()
+{
+    // An open menu takes the keys, as it grabs the keyboard on a desktop.
+    if (QWidget* menu = QApplication::activePopupWidget())
+        return menu;
+    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
 void Escriu(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -51,23 +68,41 @@ void Escriu(const QString& text)
         i += llarg - 1;
         const char16_t u = caracter.front().unicode();
         const auto tecla = u < 0x80 ? Qt::Key(QChar(u).toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), tecla, caracter,
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, Focus(), tecla, caracter, Qt::NoModifier);
     }
 }
 
 void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors)
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        focus = QApplication::activeWindow();
-    QTest::keyClick(focus, tecla, modificadors);
+    QTest::keyClick(Focus(), tecla, modificadors);
 }
 
 void PremAlt(Qt::Key lletra)
 {
     Prem(lletra, Qt::AltModifier);
     QTest::qWait(150);
+}
+
+void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
+{
+    auto* barra = finestra.findChild<QMenuBar*>();
+    auto* desplegable = finestra.findChild<QMenu*>(QString::fromLatin1(menu));
+    auto* item = finestra.findChild<QAction*>(QString::fromLatin1(accio));
+    QVERIFY(barra && desplegable && item);
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(desplegable->menuAction()).center());
+    QTRY_VERIFY(desplegable->isVisible());
+    QTest::mouseClick(desplegable, Qt::LeftButton, {}, desplegable->actionGeometry(item).center());
+}
+
+bool AcabaElPrograma(std::function<void()> accio)
+{
+    QTimer::singleShot(0, std::move(accio));
+    QTimer vigilant;
+    vigilant.setSingleShot(true);
+    QObject::connect(&vigilant, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    vigilant.start(5000);
+    return QApplication::exec() == 0;
 }
 
 void TancaPelMarc(QWidget& finestra)

@@ -27,6 +27,14 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors = Qt::NoModifier);
 // letter may press, after which its click lands.
 void PremAlt(Qt::Key lletra);
 
+// Opens a menu of the window's menu bar with the mouse and clicks one of its
+// items, as named by their objects.
+void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio);
+
+// Runs `accio` inside the application's event loop, as the program runs, and
+// tells whether that loop then ended by itself within five seconds.
+bool AcabaElPrograma(std::function<void()> accio);
+
 // Closes a window by its frame's close box.
 void TancaPelMarc(QWidget& finestra);
 

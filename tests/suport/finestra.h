@@ -1,0 +1,36 @@
+#pragma once
+
+#include "atzarguionat.h"
+#include "conductor.h"
+#include "dades.h"
+#include "sorteig.h"
+#include "taula.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// A main window on its own state, shown and active: the first session has
+// begun, drawing the scripted values first.
+struct Finestra {
+    explicit Finestra(std::initializer_list<int> guio = {}) : atzar(guio)
+    {
+        conductor::MostraIActiva(form);
+    }
+
+    QString text(const char* nom) { return conductor::Control<QLabel>(form, nom).text(); }
+    bool visible(const char* nom) { return conductor::Control<QWidget>(form, nom).isVisible(); }
+    QLineEdit& resultat() { return conductor::Control<QLineEdit>(form, "EResultat"); }
+    QPushButton& boto(const char* nom) { return conductor::Control<QPushButton>(form, nom); }
+    // Types an answer and presses Enter, as a child does.
+    void respon(const QString& resposta)
+    {
+        conductor::Escriu(resposta);
+        conductor::Prem(Qt::Key_Return);
+    }
+
+    xifrolet::Dades dades;
+    xifrolet::EstatSorteig sorteig;
+    AtzarGuionat atzar;
+    xifrolet::TForm1 form{dades, sorteig, atzar};
+};

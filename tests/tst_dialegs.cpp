@@ -1,0 +1,288 @@
+// The final report, the name dialog and the About box, each opened from the
+// main window the way a learner opens it.
+#include "finestra.h"
+#include "inffin.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+using namespace xifrolet;
+using namespace conductor;
+
+namespace {
+
+struct Informe {
+    QString comentari, tipus, estadistiques, puntuacio, comiat;
+};
+
+Informe Llegeix(QWidget& d)
+{
+    return {Control<QLabel>(d, "LbComentari").text(), Control<QLabel>(d, "LbTipusTaula").text(),
+            Control<QLabel>(d, "LbEstadistiques").text(), Control<QLabel>(d, "LbPuntuacio").text(),
+            Control<QLabel>(d, "LbComiat").text()};
+}
+
+const QString Pregunta = QStringLiteral("és el resultat d'aquesta multiplicació?");
+
+} // namespace
+
+class TstDialegs : public QObject {
+    Q_OBJECT
+private slots:
+    void liniesDeLInforme_data();
+    void liniesDeLInforme();
+    void informeEsUnaFinestraNovaCadaCop();
+
+    void nomDonat_data();
+    void nomDonat();
+    void nomBuitOTancatEsAnonim_data();
+    void nomBuitOTancatEsAnonim();
+    void nomDeMesDeVintNoHiCap();
+    void canviDeNomTornaAComencar();
+    void nomMoltLlargEsRetalla();
+
+    void sobre_data();
+    void sobre();
+
+    void captures();
+};
+
+void TstDialegs::liniesDeLInforme_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("unaTaula");
+    QTest::addColumn<int>("fetes");
+    QTest::addColumn<int>("encerts");
+    QTest::addColumn<QStringList>("linies");
+    QTest::newRow("anonim, diverses taules")
+        << QString() << false << 9 << 7
+        << QStringList{"Avui has fet 9 multiplicacions", "de diverses taules de multiplicar",
+                       "i n'has encertat 7.", "Has tret un 7."};
+    QTest::newRow("amb nom, taula del 6")
+        << "Núria" << true << 3 << 3
+        << QStringList{"Núria, avui has fet 3 multiplicacions", "de la taula del 6",
+                       "i n'has encertat 3.", "Has tret un 10."};
+    QTest::newRow("abans de cap resposta") << "Marçal" << false << 0 << 0
+                                           << QStringList{"Marçal, avui has fet 0 multiplicacions",
+                                                          "de diverses taules de multiplicar",
+                                                          "i n'has encertat 0.", "Has tret un 0."};
+}
+
+void TstDialegs::liniesDeLInforme()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, unaTaula);
+    QFETCH(int, fetes);
+    QFETCH(int, encerts);
+    QFETCH(QStringList, linies);
+    Dades dades;
+    dades.NomAlumne = nom.toStdString();
+    dades.UnaTaula = unaTaula;
+    dades.TaulaTriada = 6;
+    dades.NumFetes = fetes;
+    dades.NumEncerts = encerts;
+    TFInformeFinal informe(dades, nullptr);
+    Informe llegit;
+    QuanAparegui([&](QWidget& d) {
+        llegit = Llegeix(d);
+        Prem(Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        Prem(Qt::Key_Return); // "Tancar" has the focus
+    });
+    informe.exec();
+    QCOMPARE(QStringList({llegit.comentari, llegit.tipus, llegit.estadistiques, llegit.puntuacio}),
+             linies);
+    QCOMPARE(llegit.comiat, "Fins una altra.");
+    QCOMPARE(informe.windowTitle(), "Informe final");
+    // The report reads the session and changes nothing in it.
+    QCOMPARE(dades.NumFetes, fetes);
+    QCOMPARE(dades.NumEncerts, encerts);
+}
+
+void TstDialegs::informeEsUnaFinestraNovaCadaCop()
+{
+    // Restart opens the report from the main window; once closed it is gone.
+    Finestra f;
+    for (int i = 0; i < 3; ++i) {
+        QuanAparegui([](QWidget& informe) {
+            QCOMPARE(informe.windowTitle(), "Informe final");
+            QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
+            TancaPelMarc(informe);
+        });
+        f.boto("BtTornarAComencar").click();
+        QCOMPARE(f.form.findChildren<TFInformeFinal*>().size(), 0);
+    }
+}
+
+void TstDialegs::nomDonat_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("accents") << "Núria";
+    QTest::newRow("ce trencada") << "Marçal";
+    QTest::newRow("ela geminada") << "Marcel·la";
+    QTest::newRow("cirillic") << "Людмила";
+    QTest::newRow("japones") << "さくら";
+    QTest::newRow("emoji") << "Pau 🚀";
+}
+
+void TstDialegs::nomDonat()
+{
+    QFETCH(QString, nom);
+    Finestra f{2, 3}; // 1 x 3 before the name, then free draws
+    QuanAparegui([&](QWidget& d) {
+        QCOMPARE(d.windowTitle(), "Nom");
+        QCOMPARE(Control<QLabel>(d, "LbComEtDius").text(), "Hola, com et dius?");
+        // The field has the focus: the child just types and presses Enter.
+        QCOMPARE(QApplication::focusWidget(), &Control<QLineEdit>(d, "EdNom"));
+        Escriu(nom);
+        Prem(Qt::Key_Return);
+    });
+    QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), nom);
+    QCOMPARE(f.text("LbPregunta"), nom + ", quin " + Pregunta);
+
+    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    QCOMPARE(f.text("LbFelicitacio"), "Molt bé, " + nom + "!");
+
+    Informe informe;
+    QuanAparegui([&](QWidget& d) {
+        informe = Llegeix(d);
+        QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
+        TancaPelMarc(d);
+    });
+    f.boto("BtTornarAComencar").click();
+    QCOMPARE(informe.comentari, nom + ", avui has fet 1 multiplicacions");
+}
+
+void TstDialegs::nomBuitOTancatEsAnonim_data()
+{
+    QTest::addColumn<bool>("tancatPelMarc");
+    QTest::newRow("d'acord sense nom") << false;
+    QTest::newRow("tancat pel marc") << true;
+}
+
+void TstDialegs::nomBuitOTancatEsAnonim()
+{
+    QFETCH(bool, tancatPelMarc);
+    Finestra f;
+    f.dades.NomAlumne = "Jordi";
+    QuanAparegui([&](QWidget& d) {
+        Prem(Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        if (tancatPelMarc)
+            TancaPelMarc(d);
+        else
+            Control<QPushButton>(d, "BtDAcord").click();
+    });
+    TriaDelMenu(f.form, "MFitxer", "ActNom");
+    QVERIFY(f.dades.NomAlumne.empty());
+    QCOMPARE(f.text("LbPregunta"), "Quin " + Pregunta);
+    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
+}
+
+void TstDialegs::nomDeMesDeVintNoHiCap()
+{
+    Finestra f;
+    QuanAparegui([](QWidget&) {
+        Escriu("Bartomeu Maria Joan Antoni");
+        Prem(Qt::Key_Return);
+    });
+    TriaDelMenu(f.form, "MFitxer", "ActNom");
+    QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), "Bartomeu Maria Joan ");
+}
+
+void TstDialegs::canviDeNomTornaAComencar()
+{
+    Finestra f;
+    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    QCOMPARE(f.dades.NumFetes, 1);
+    QuanAparegui([](QWidget&) {
+        Escriu("Laia");
+        Prem(Qt::Key_Return);
+    });
+    QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
+    QCOMPARE(f.dades.NumFetes, 0);
+    QCOMPARE(f.dades.NumEncerts, 0);
+    QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
+    QCOMPARE(f.text("LbPregunta"), "Laia, quin " + Pregunta);
+    QVERIFY(f.visible("BDAcord"));
+}
+
+void TstDialegs::nomMoltLlargEsRetalla()
+{
+    Finestra f;
+    f.dades.NomAlumne = QString(300, u'à').toStdString();
+    QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), QString(255, u'à'));
+    QuanAparegui([](QWidget& d) { TancaPelMarc(d); });
+    TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+    QCOMPARE(f.text("LbPregunta"), QString(255, u'à') + Pregunta);
+}
+
+void TstDialegs::sobre_data()
+{
+    QTest::addColumn<int>("manera"); // 0 button, 1 Enter, 2 close box
+    QTest::newRow("boto") << 0;
+    QTest::newRow("retorn") << 1;
+    QTest::newRow("marc") << 2;
+}
+
+void TstDialegs::sobre()
+{
+    QFETCH(int, manera);
+    Finestra f;
+    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    QStringList textos;
+    QuanAparegui([&](QWidget& d) {
+        QCOMPARE(d.windowTitle(), "Sobre les xifrolles");
+        for (const char* nom : {"ProductName", "Version"})
+            textos << Control<QLabel>(d, nom).text();
+        QCOMPARE(QApplication::focusWidget(), &Control<QPushButton>(d, "OKButton"));
+        Prem(Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        if (manera == 0)
+            QTest::mouseClick(&Control<QPushButton>(d, "OKButton"), Qt::LeftButton);
+        else if (manera == 1)
+            Prem(Qt::Key_Return);
+        else
+            TancaPelMarc(d);
+    });
+    // Alt+U opens "Ajuda"; S picks "Sobre...".
+    Prem(Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    Prem(Qt::Key_S);
+    QCOMPARE(textos, QStringList({"Xifrolles", "Versió 1.51."}));
+    // Its closing started a new session.
+    QCOMPARE(f.dades.NumFetes, 0);
+    QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
+}
+
+void TstDialegs::captures()
+{
+    Finestra f;
+    f.dades.NumFetes = 9;
+    f.dades.NumEncerts = 7;
+    QuanAparegui([](QWidget& d) {
+        DesaCaptura(d, "informe");
+        QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
+        TancaPelMarc(d);
+    });
+    f.boto("BtTornarAComencar").click();
+    QuanAparegui([](QWidget& d) {
+        Escriu("Marcel·la");
+        DesaCaptura(d, "nom");
+        Prem(Qt::Key_Return);
+    });
+    QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
+    QuanAparegui([](QWidget& d) {
+        DesaCaptura(d, "sobre");
+        d.close();
+    });
+    Prem(Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    Prem(Qt::Key_S);
+}
+
+QTEST_MAIN(TstDialegs)
+#include "tst_dialegs.moc"
