@@ -3,6 +3,7 @@
 #include "ui_nom.h"
 
 #include "dades.h"
+#include "ui/campdetext.h"
 
 namespace xifrolet {
 
@@ -10,6 +11,7 @@ TFNom::TFNom(Dades& dades, QWidget* parent)
     : ui::Dialeg(parent), ui(std::make_unique<Ui::TFNom>()), m_dades(dades)
 {
     ui->setupUi(this);
+    ui::CaractersSencers(*ui->EdNom);
     connect(ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
     m_dades.NomAlumne = TextCurt();
 }

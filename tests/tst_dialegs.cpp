@@ -39,6 +39,7 @@ private slots:
     void nomBuitOTancatEsAnonim_data();
     void nomBuitOTancatEsAnonim();
     void nomDeMesDeVintNoHiCap();
+    void emojiQueNoHiCapEsRebutja();
     void canviDeNomTornaAComencar();
     void nomMoltLlargEsRetalla();
 
@@ -191,6 +192,18 @@ void TstDialegs::nomDeMesDeVintNoHiCap()
     });
     TriaDelMenu(f.form, "MFitxer", "ActNom");
     QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), "Bartomeu Maria Joan ");
+}
+
+void TstDialegs::emojiQueNoHiCapEsRebutja()
+{
+    // 19 units typed, then an emoji that needs two: it is refused whole.
+    Finestra f;
+    QuanAparegui([](QWidget&) {
+        Escriu(QString(19, u'x') + "😀");
+        Prem(Qt::Key_Return);
+    });
+    TriaDelMenu(f.form, "MFitxer", "ActNom");
+    QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), QString(19, u'x'));
 }
 
 void TstDialegs::canviDeNomTornaAComencar()

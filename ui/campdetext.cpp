@@ -1,0 +1,23 @@
+#include "campdetext.h"
+
+#include <QLineEdit>
+
+namespace xifrolet::ui {
+
+QValidator::State SenseMeitats::validate(QString& text, int&) const
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return Invalid;
+    }
+    return Acceptable;
+}
+
+void CaractersSencers(QLineEdit& camp)
+{
+    camp.setValidator(new SenseMeitats(&camp));
+}
+
+} // namespace xifrolet::ui
