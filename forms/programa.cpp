@@ -17,6 +17,8 @@ Programa::~Programa() = default;
 void Programa::Inicia()
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Xifrolet"));
+    QApplication::setApplicationName(QStringLiteral("xifrolet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cat.xifrolet.Xifrolet"));
     m_form1 = std::make_unique<TForm1>(m_dades, m_sorteig, *m_atzar);
     m_form1->FormCreate();
     m_form1->show();

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The menu entry must pass desktop-file-validate without a single remark:
+# the tool exits 0 on warnings and hints, so any output counts as a failure.
+set -euo pipefail
+entrada=$1
+
+informe=$(desktop-file-validate "$entrada" 2>&1) || { echo "$informe"; exit 1; }
+if [ -n "$informe" ]; then
+    echo "$informe"
+    exit 1
+fi

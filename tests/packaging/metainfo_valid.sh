@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The software-centre metadata must validate with no error, warning or info,
+# and its newest release must be the version being built, so that a version
+# bump does not ship without its release entry.
+set -euo pipefail
+metainfo=$1
+versio=$2
+
+# --strict fails on anything above pedantic; --no-net keeps the check offline.
+appstreamcli validate --no-net --strict "$metainfo"
+
+darrera=$(sed -n 's/.*<release [^>]*version="\([^"]*\)".*/\1/p' "$metainfo" | head -n1)
+if [ "$darrera" != "$versio" ]; then
+    echo "newest <release> is '$darrera', but the project is at version $versio"
+    exit 1
+fi
