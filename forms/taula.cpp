@@ -2,6 +2,8 @@
 
 #include "ui_taula.h"
 
+#include <QAccessible>
+
 #include "atzar.h"
 #include "dades.h"
 #include "inffin.h"
@@ -90,7 +92,11 @@ void TForm1::MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor)
 {
     m_sorteig.ResultatCorrecte = taula * segonFactor;
     ui::PosaText(*ui->LbEnunciat, TextEnunciat(taula, segonFactor));
-    ui->LbEnunciat->setAccessibleName(QStringLiteral("%1 per %2").arg(taula).arg(segonFactor));
+    // Read aloud as a product, and again where the learner types.
+    const QString enunciat = QStringLiteral("%1 per %2").arg(taula).arg(segonFactor);
+    ui->LbEnunciat->setAccessibleName(enunciat);
+    ui->EResultat->setAccessibleDescription(enunciat +
+                                            QStringLiteral(". Escriu el resultat i prem Retorn."));
     ui->EResultat->setFocus();
 }
 
@@ -148,6 +154,9 @@ void TForm1::BDAcordClick()
     ++m_dades.NumFetes;
     EscriuTotals();
     ui->LbFelicitacio->show();
+    // A screen reader says the praise or the consolation as soon as it shows.
+    QAccessibleEvent anunci(ui->LbFelicitacio, QAccessible::Alert);
+    QAccessible::updateAccessibility(&anunci);
     ui->BUnAltre->setFocus();
 }
 

@@ -45,8 +45,6 @@ private slots:
 
     void sobre_data();
     void sobre();
-
-    void captures();
 };
 
 void TstDialegs::liniesDeLInforme_data()
@@ -269,32 +267,6 @@ void TstDialegs::sobre()
     // Its closing started a new session.
     QCOMPARE(f.dades.NumFetes, 0);
     QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
-}
-
-void TstDialegs::captures()
-{
-    Finestra f;
-    f.dades.NumFetes = 9;
-    f.dades.NumEncerts = 7;
-    QuanAparegui([](QWidget& d) {
-        DesaCaptura(d, "informe");
-        QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
-        TancaPelMarc(d);
-    });
-    f.boto("BtTornarAComencar").click();
-    QuanAparegui([](QWidget& d) {
-        Escriu("Marcel·la");
-        DesaCaptura(d, "nom");
-        Prem(Qt::Key_Return);
-    });
-    QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
-    QuanAparegui([](QWidget& d) {
-        DesaCaptura(d, "sobre");
-        d.close();
-    });
-    Prem(Qt::Key_U, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    Prem(Qt::Key_S);
 }
 
 QTEST_MAIN(TstDialegs)

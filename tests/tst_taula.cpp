@@ -30,7 +30,6 @@ private slots:
     void noEsUnNombre();
     void activacioTornaAComencar();
     void dialegAbansDeMostrarNoComencaSessio();
-    void captures();
 };
 
 void TstTaula::iniciDeSessio()
@@ -48,6 +47,11 @@ void TstTaula::iniciDeSessio()
     QVERIFY(!f.visible("BReintentar"));
     QVERIFY(!f.visible("LbFelicitacio"));
     QCOMPARE(QApplication::focusWidget(), &f.resultat());
+    // The longest statement stays clear of the answer field.
+    Finestra llarg{18, 10}; // 9 x 10
+    auto& enunciat = Control<QLabel>(llarg.form, "LbEnunciat");
+    QCOMPARE(enunciat.text(), "9 x 10");
+    QVERIFY(enunciat.geometry().right() < llarg.resultat().geometry().left());
     // Labels take the size of their text: nothing is cut off.
     for (const char* nom : {"LbPregunta", "LbEnunciat", "LbTotal", "LbEncerts"}) {
         auto& etiqueta = Control<QLabel>(f.form, nom);
@@ -283,17 +287,6 @@ void TstTaula::dialegAbansDeMostrarNoComencaSessio()
     QVERIFY(atzar.demandes.empty());
     form.show();
     QCOMPARE(atzar.demandes.size(), std::size_t(2));
-}
-
-void TstTaula::captures()
-{
-    Finestra f{12, 7, 12, 8}; // 6 x 7, then 6 x 8
-    DesaCaptura(f.form, "taula-preguntant");
-    f.respon("42");
-    DesaCaptura(f.form, "taula-encertada");
-    f.boto("BUnAltre").click();
-    f.respon("47");
-    DesaCaptura(f.form, "taula-fallada");
 }
 
 QTEST_MAIN(TstTaula)

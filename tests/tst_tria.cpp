@@ -84,7 +84,6 @@ private slots:
     void transicions_data();
     void transicions();
     void escNoTancaITeclesDeFletxa();
-    void captures();
 };
 
 void TstTria::dAcordSenseTocarRes()
@@ -258,19 +257,6 @@ void TstTria::escNoTancaITeclesDeFletxa()
         DAcord(d);
     });
     QVERIFY(!dades.UnaTaula);
-}
-
-void TstTria::captures()
-{
-    Dades dades;
-    Obre(dades, [](QWidget& d) {
-        DesaCaptura(d, "tria-inicial");
-        Clica(d, "RGGeneral", 1);
-        DesaCaptura(d, "tria-algunes");
-        Clica(d, "RGTaules", 6);
-        DesaCaptura(d, "tria-una-taula");
-        TancaPelMarc(d);
-    });
 }
 
 QTEST_MAIN(TstTria)

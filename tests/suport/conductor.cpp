@@ -23,25 +23,28 @@ void MostraIActiva(QWidget& finestra)
 void QuanAparegui(std::function<void(QWidget& finestra)> accio)
 {
     QPointer<QWidget> abans = QApplication::activeModalWidget();
-    auto rellotge = std::make_shared<QElapsedTimer>();
-    rellotge->start();
-    auto prova = std::make_shared<std::function<void()>>();
-    *prova = [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != abans && modal->isVisible() &&
-            QApplication::activeWindow() == modal) {
-            accio(*modal);
-            return;
-        }
-        if (rellotge->elapsed() > 2000) {
-            QTest::qFail("no modal window appeared", __FILE__, __LINE__);
-            if (modal)
-                modal->close();
-            return;
-        }
-        QTimer::singleShot(5, *prova);
-    };
-    QTimer::singleShot(0, *prova);
+    auto* vigia = new QTimer(qApp);
+    vigia->setInterval(5);
+    QObject::connect(
+        vigia, &QTimer::timeout, vigia,
+        [vigia, abans, accio = std::move(accio), rellotge = QElapsedTimer()]() mutable {
+            if (!rellotge.isValid())
+                rellotge.start();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != abans && modal->isVisible() &&
+                QApplication::activeWindow() == modal) {
+                vigia->deleteLater();
+                vigia->stop();
+                accio(*modal);
+            } else if (rellotge.elapsed() > 2000) {
+                vigia->deleteLater();
+                vigia->stop();
+                QTest::qFail("no modal window appeared", __FILE__, __LINE__);
+                if (modal)
+                    modal->close();
+            }
+        });
+    vigia->start();
 }
 
 namespace {
@@ -112,8 +115,11 @@ void TancaPelMarc(QWidget& finestra)
 
 void DesaCaptura(QWidget& finestra, const QString& nom)
 {
-    QDir().mkpath(QStringLiteral(CAPTURES_DIR));
-    finestra.grab().save(QStringLiteral(CAPTURES_DIR "/%1.png").arg(nom));
+    const QString carpeta = qEnvironmentVariable("XIFROLET_CAPTURES", QStringLiteral(CAPTURES_DIR));
+    QDir().mkpath(carpeta);
+    const QPixmap imatge = finestra.grab();
+    const QString escala = imatge.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+    QVERIFY(imatge.save(QStringLiteral("%1/%2%3.png").arg(carpeta, nom, escala)));
 }
 
 } // namespace conductor

@@ -38,7 +38,8 @@ bool AcabaElPrograma(std::function<void()> accio);
 // Closes a window by its frame's close box.
 void TancaPelMarc(QWidget& finestra);
 
-// Saves a picture of the window into the build tree's screenshot folder.
+// Saves a picture of the window into the build tree's screenshot folder, or
+// the folder XIFROLET_CAPTURES names; "@2x" marks a HiDPI one.
 void DesaCaptura(QWidget& finestra, const QString& nom);
 
 template <typename T> T& Control(QWidget& finestra, const char* nom)

@@ -1,0 +1,137 @@
+// Every control can be found by a screen reader, the drill speaks, and a
+// whole session can be done from the keyboard alone.
+#include "finestra.h"
+#include "inffin.h"
+#include "nom.h"
+#include "programa.h"
+#include "sobre.h"
+#include "tria.h"
+#include "ui/grupradio.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace xifrolet;
+using namespace conductor;
+
+namespace {
+
+// The controls a learner can use or look at whose name a screen reader needs.
+QStringList SenseNom(QWidget& finestra)
+{
+    QStringList sense;
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        const bool interactiu = w->focusPolicy() != Qt::NoFocus ||
+                                qobject_cast<QAbstractButton*>(w) || w->inherits("QLabel") ||
+                                w->inherits("xifrolet::ui::Imatge");
+        if (!interactiu || w->inherits("QMenu") || w->inherits("QMenuBar") ||
+            !w->isVisibleTo(&finestra))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            sense << w->objectName() + " (" + w->metaObject()->className() + ")";
+    }
+    return sense;
+}
+
+} // namespace
+
+class TstAccessibilitat : public QObject {
+    Q_OBJECT
+private slots:
+    void totsElsControlsTenenNom();
+    void elQueDiuLaFinestra();
+    void sessioNomesAmbTeclat();
+};
+
+void TstAccessibilitat::totsElsControlsTenenNom()
+{
+    Finestra f;
+    f.respon("99"); // the answered state shows every drill button
+    QCOMPARE(SenseNom(f.form), QStringList());
+
+    Dades dades;
+    TFTria tria(dades, nullptr);
+    tria.show();
+    Control<ui::GrupRadio>(tria, "RGGeneral").setItemIndex(1);
+    Control<QWidget>(tria, "PnTaules").show();
+    Control<QWidget>(tria, "RGTipusPreguntes").show();
+    QCOMPARE(SenseNom(tria), QStringList());
+
+    TFNom nom(dades, nullptr);
+    TAboutBox sobre(nullptr);
+    TFInformeFinal informe(dades, nullptr);
+    for (QWidget* dialeg : std::initializer_list<QWidget*>{&nom, &sobre, &informe}) {
+        dialeg->show();
+        QCOMPARE(SenseNom(*dialeg), QStringList());
+    }
+}
+
+void TstAccessibilitat::elQueDiuLaFinestra()
+{
+    Finestra f{12, 7};
+    auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
+    QCOMPARE(QAccessible::queryAccessibleInterface(&enunciat)->text(QAccessible::Name), "6 per 7");
+    QAccessibleInterface* camp = QAccessible::queryAccessibleInterface(&f.resultat());
+    QCOMPARE(camp->text(QAccessible::Name), "Resultat de la multiplicació");
+    QVERIFY(camp->text(QAccessible::Description).startsWith("6 per 7."));
+
+    // The praise is read from the label once it shows. (Its Alert event
+    // reaches only a platform accessibility backend, which offscreen lacks.)
+    f.respon("42");
+    QAccessibleInterface* felicitacio =
+        QAccessible::queryAccessibleInterface(&Control<QLabel>(f.form, "LbFelicitacio"));
+    QCOMPARE(felicitacio->text(QAccessible::Name), "Molt bé!");
+    QVERIFY(!felicitacio->state().invisible);
+}
+
+void TstAccessibilitat::sessioNomesAmbTeclat()
+{
+    Programa programa;
+    QStringList informe;
+    const bool acabat = AcabaElPrograma([&] {
+        QuanAparegui([&](QWidget&) {
+            Escriu("Pol");
+            QuanAparegui([&](QWidget& tria) {
+                // First stop: "Totes igual". Tab skips the hidden weights to
+                // OK, then the tables; Space picks the 0, Right the 1.
+                Prem(Qt::Key_Tab);
+                Prem(Qt::Key_Tab);
+                Prem(Qt::Key_Space);
+                Prem(Qt::Key_Right);
+                Prem(Qt::Key_Tab);
+                Prem(Qt::Key_Down); // shuffled
+                QCOMPARE(Control<ui::GrupRadio>(tria, "RGTipusPreguntes").itemIndex(), 1);
+                Prem(Qt::Key_Return);
+            });
+            Prem(Qt::Key_Return);
+        });
+        programa.Inicia();
+        TForm1& form = *programa.form1();
+        static const QRegularExpression producte(QStringLiteral("^(\\d) x (\\d+)$"));
+        for (int i = 0; i < 11; ++i) {
+            const auto m = producte.match(Control<QLabel>(form, "LbEnunciat").text());
+            QVERIFY(m.hasMatch());
+            QCOMPARE(m.captured(1), "1");
+            Escriu(QString::number(m.captured(1).toInt() * m.captured(2).toInt()));
+            Prem(Qt::Key_Return);
+            if (i < 10)
+                Prem(Qt::Key_Return);
+        }
+        QuanAparegui([&](QWidget& d) {
+            for (const char* nom : {"LbComentari", "LbTipusTaula", "LbPuntuacio"})
+                informe << Control<QLabel>(d, nom).text();
+            Prem(Qt::Key_Return);
+        });
+        Prem(Qt::Key_Return);
+    });
+    QVERIFY(acabat);
+    QCOMPARE(informe, QStringList({"Pol, avui has fet 11 multiplicacions", "de la taula del 1",
+                                   "Has tret un 10."}));
+}
+
+QTEST_MAIN(TstAccessibilitat)
+#include "tst_accessibilitat.moc"
