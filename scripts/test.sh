@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds Xifrolet and runs every test. The window tests
+# Sets the machine up, builds Xifrolet and runs every test; then builds it all
+# a second time under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer and runs the tests again there. The window tests
 # use Qt's offscreen platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== the same tests under the sanitizers"
+cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DXIFROLET_SANITIZERS=ON >/dev/null
+cmake --build build-sanitizers -j"$(nproc)"
+# The package checks are about files, not code: the first run covers them.
+ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
+    -E '^(deb_contents|desktop_file_valid|metainfo_valid)$'

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Refreshes the README's pictures in docs/ from the test suite's screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+XIFROLET_CAPTURES="$PWD/docs" QT_QPA_PLATFORM=offscreen build/tests/tst_captures >/dev/null
+echo "docs/ refreshed: $(ls docs/*.png | wc -l) pictures"
