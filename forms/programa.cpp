@@ -4,6 +4,7 @@
 #include "taula.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace xifrolet {
 
@@ -19,6 +20,8 @@ void Programa::Inicia()
     QApplication::setApplicationDisplayName(QStringLiteral("Xifrolet"));
     QApplication::setApplicationName(QStringLiteral("xifrolet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cat.xifrolet.Xifrolet"));
+    // Every window, the start-up dialogs included, carries the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imatges/icona.svg")));
     m_form1 = std::make_unique<TForm1>(m_dades, m_sorteig, *m_atzar);
     m_form1->FormCreate();
     m_form1->show();

@@ -90,6 +90,7 @@ void TstPrograma::arrencada()
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), "Xifrolles");
     QCOMPARE(QApplication::applicationDisplayName(), "Xifrolet");
+    QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(guio.sembres, 1);
     QCOMPARE(Control<QLabel>(form, "LbPregunta").text(),
              "Marcel·la, quin és el resultat d'aquesta multiplicació?");
