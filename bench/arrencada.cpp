@@ -1,0 +1,16 @@
+// The program starting as a learner starts it, taking the defaults of the
+// start-up dialogs with Enter, watched the same way as the bare window.
+#include "programa.h"
+#include "suport.h"
+#include "taula.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    xifrolet::Programa programa;
+    bench::InformaDeLArrencada([&programa] { return programa.form1(); });
+    programa.Inicia();
+    return app.exec();
+}

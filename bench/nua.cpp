@@ -1,0 +1,15 @@
+// The baseline a start-up is compared with: the least a Qt Widgets program
+// shows, a label in a window, watched the same way as the program.
+#include "suport.h"
+
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QLabel finestra(QStringLiteral("6 x 7"));
+    bench::InformaDeLArrencada([&finestra] { return &finestra; });
+    finestra.show();
+    return app.exec();
+}
