@@ -56,7 +56,8 @@ QWidget* Focus()
     // An open menu takes the keys, as it grabs the keyboard on a desktop.
     if (QWidget* menu = QApplication::activePopupWidget())
         return menu;
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
+        QTest::qFail("no widget has the keyboard", __FILE__, __LINE__);
     return QApplication::focusWidget();
 }
 
