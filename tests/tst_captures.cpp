@@ -40,15 +40,11 @@ void TstCaptures::tria()
     QuanAparegui([](QWidget& informe) {
         QuanAparegui([](QWidget& d) {
             DesaCaptura(d, "tria-inicial");
-            auto clica = [&](const char* grup, int item) {
-                QRadioButton* boto = Control<ui::GrupRadio>(d, grup).boto(item);
-                QTest::mouseClick(boto, Qt::LeftButton, {}, QPoint(6, boto->height() / 2));
-            };
-            clica("RGGeneral", 1);
-            clica("RG3", 1);
-            clica("RG8", 0);
+            ClicaRadio(d, "RGGeneral", 1);
+            ClicaRadio(d, "RG3", 1);
+            ClicaRadio(d, "RG8", 0);
             DesaCaptura(d, "tria-algunes");
-            clica("RGTaules", 6);
+            ClicaRadio(d, "RGTaules", 6);
             DesaCaptura(d, "tria-una-taula");
             d.close();
         });

@@ -30,12 +30,6 @@ protected:
     }
 };
 
-void ClicaRadio(QWidget& dialeg, const char* grup, int item)
-{
-    QRadioButton* boto = Control<ui::GrupRadio>(dialeg, grup).boto(item);
-    QTest::mouseClick(boto, Qt::LeftButton, {}, QPoint(6, boto->height() / 2));
-}
-
 // Restart: reads the report, then chooses table `taula` asked in order.
 void TornaACommencarAmbLaTaula(Finestra& f, int posicio, QStringList& informe)
 {

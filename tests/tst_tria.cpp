@@ -28,13 +28,6 @@ ui::GrupRadio& Grup(QWidget& dialeg, const char* nom)
     return Control<ui::GrupRadio>(dialeg, nom);
 }
 
-void Clica(QWidget& dialeg, const char* grup, int item)
-{
-    QRadioButton* boto = Grup(dialeg, grup).boto(item);
-    QVERIFY(boto && boto->isVisible());
-    QTest::mouseClick(boto, Qt::LeftButton, {}, QPoint(6, boto->height() / 2));
-}
-
 const char* PesDe(int taula)
 {
     static const char* noms[] = {"RG0", "RG1", "RG2", "RG3", "RG4",
@@ -110,9 +103,9 @@ void TstTria::totesMaiEsTornenTotesIguals()
 {
     Dades dades;
     Obre(dades, [](QWidget& d) {
-        Clica(d, "RGGeneral", 1);
+        ClicaRadio(d, "RGGeneral", 1);
         for (int taula = 0; taula < 10; ++taula)
-            Clica(d, PesDe(taula), Mai);
+            ClicaRadio(d, PesDe(taula), Mai);
         DAcord(d);
     });
     QVERIFY(!dades.UnaTaula);
@@ -123,12 +116,12 @@ void TstTria::algunesMesQueLesAltres()
 {
     Dades dades;
     Obre(dades, [](QWidget& d) {
-        Clica(d, "RGGeneral", 1);
+        ClicaRadio(d, "RGGeneral", 1);
         QVERIFY(Control<QWidget>(d, "PnTaules").isVisible());
         for (int taula = 0; taula < 10; ++taula)
             QCOMPARE(Grup(d, PesDe(taula)).itemIndex(), int(Molt));
-        Clica(d, "RG3", Poc);
-        Clica(d, "RG8", Mai);
+        ClicaRadio(d, "RG3", Poc);
+        ClicaRadio(d, "RG8", Mai);
         DAcord(d);
     });
     QVERIFY(!dades.UnaTaula);
@@ -159,7 +152,7 @@ void TstTria::unaTaulaPelLlocDelCinc()
         QCOMPARE(taules.boto(1)->x(), taules.boto(0)->x());
         QCOMPARE(taules.boto(2)->text(), "1");
         QCOMPARE(taules.boto(2)->y(), taules.boto(0)->y());
-        Clica(d, "RGTaules", 1);
+        ClicaRadio(d, "RGTaules", 1);
         QVERIFY(Grup(d, "RGTipusPreguntes").isVisible());
         QCOMPARE(Grup(d, "RGTipusPreguntes").itemIndex(), int(PerOrdre));
         QVERIFY(!Control<QWidget>(d, "PnTaules").isVisible());
@@ -224,7 +217,7 @@ void TstTria::transicions()
     const char* grups[] = {"RGGeneral", "RGTaules", "RGTipusPreguntes"};
     Obre(dades, [&](QWidget& d) {
         for (int i = 0; i + 1 < clics.size(); i += 2)
-            Clica(d, grups[clics[i]], clics[i + 1]);
+            ClicaRadio(d, grups[clics[i]], clics[i + 1]);
         QCOMPARE(Control<QWidget>(d, "PnTaules").isVisible(), panell);
         QCOMPARE(Grup(d, "RGTipusPreguntes").isVisible(), ordre);
         QVERIFY(!(panell && ordre));

@@ -1,5 +1,7 @@
 #include "conductor.h"
 
+#include "ui/grupradio.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -107,6 +110,13 @@ bool AcabaElPrograma(std::function<void()> accio)
     QObject::connect(&vigilant, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     vigilant.start(5000);
     return QApplication::exec() == 0;
+}
+
+void ClicaRadio(QWidget& finestra, const char* grup, int item)
+{
+    QRadioButton* boto = Control<xifrolet::ui::GrupRadio>(finestra, grup).boto(item);
+    QVERIFY(boto && boto->isVisible());
+    QTest::mouseClick(boto, Qt::LeftButton, {}, QPoint(6, boto->height() / 2));
 }
 
 void TancaPelMarc(QWidget& finestra)

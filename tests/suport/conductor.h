@@ -35,6 +35,10 @@ void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio);
 // tells whether that loop then ended by itself within five seconds.
 bool AcabaElPrograma(std::function<void()> accio);
 
+// Clicks item `item` of the radio group named `grup` in the window, on its
+// round button as a child does.
+void ClicaRadio(QWidget& finestra, const char* grup, int item);
+
 // Closes a window by its frame's close box.
 void TancaPelMarc(QWidget& finestra);
 
