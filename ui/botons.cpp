@@ -1,10 +1,38 @@
 #include "botons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QStyle>
 
+#include <map>
+
 namespace xifrolet::ui {
+
+namespace {
+
+// Each fresh icon leaves its own pictures in Qt's global pixmap cache, so a
+// dialog opened a thousand times would grow it a thousand times: every
+// button of a kind shares one icon, kept as long as the application.
+class IconesDelEstil : public QObject {
+public:
+    using QObject::QObject;
+    std::map<QStyle::StandardPixmap, QIcon> icones;
+};
+
+QIcon IconaDelEstil(const QWidget& boto, QStyle::StandardPixmap tipus)
+{
+    static QPointer<IconesDelEstil> cau;
+    if (!cau)
+        cau = new IconesDelEstil(qApp);
+    auto [icona, nova] = cau->icones.try_emplace(tipus);
+    if (nova)
+        icona->second = boto.style()->standardIcon(tipus);
+    return icona->second;
+}
+
+} // namespace
 
 Boto::Boto(QWidget* parent) : QPushButton(parent)
 {
@@ -15,17 +43,17 @@ Boto::Boto(QWidget* parent) : QPushButton(parent)
 BotoOk::BotoOk(QWidget* parent) : Boto(parent)
 {
     setDefault(true);
-    setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    setIcon(IconaDelEstil(*this, QStyle::SP_DialogOkButton));
 }
 
 BotoTornarHi::BotoTornarHi(QWidget* parent) : Boto(parent)
 {
-    setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    setIcon(IconaDelEstil(*this, QStyle::SP_BrowserReload));
 }
 
 BotoTancar::BotoTancar(QWidget* parent) : Boto(parent)
 {
-    setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setIcon(IconaDelEstil(*this, QStyle::SP_DialogCloseButton));
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 
