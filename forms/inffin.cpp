@@ -12,6 +12,7 @@ TFInformeFinal::TFInformeFinal(const Dades& dades, QWidget* parent)
     : ui::Dialeg(parent), ui(std::make_unique<Ui::TFInformeFinal>()), m_dades(dades)
 {
     ui->setupUi(this);
+    move(74, 90); // where it first appears on the screen
 }
 
 TFInformeFinal::~TFInformeFinal() = default;

@@ -11,6 +11,7 @@ TFNom::TFNom(Dades& dades, QWidget* parent)
     : ui::Dialeg(parent), ui(std::make_unique<Ui::TFNom>()), m_dades(dades)
 {
     ui->setupUi(this);
+    move(200, 168); // where it first appears on the screen
     ui::CaractersSencers(*ui->EdNom);
     connect(ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
     m_dades.NomAlumne = TextCurt();

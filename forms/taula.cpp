@@ -32,6 +32,7 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
       m_sorteig(sorteig), m_atzar(atzar)
 {
     ui->setupUi(this);
+    move(-1, 95); // where it first appears on the screen
 
     ui->TBNom->setDefaultAction(ui->ActNom);
     ui->TBTornarAComencar->setDefaultAction(ui->ActTornarAComencar);
@@ -70,6 +71,14 @@ void TForm1::FormActivate()
     ReiniciaSorteig(m_sorteig);
     EscriuTotals();
     NovaPregunta();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    ui::FinestraPrincipal::resizeEvent(event);
+    // The toolbar runs along the whole top edge, however wide the window.
+    ui->PnToolBar->resize(ui->centralwidget->width(), ui->PnToolBar->height());
+    ui->ToolBar1->resize(ui->PnToolBar->contentsRect().width() - 4, ui->ToolBar1->height());
 }
 
 void TForm1::EscriuTotals()

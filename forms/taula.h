@@ -30,6 +30,7 @@ public:
 protected:
     // Session start.
     void FormActivate() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PreparaPregunta();

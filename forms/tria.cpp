@@ -10,6 +10,7 @@ TFTria::TFTria(Dades& dades, QWidget* parent)
     : ui::Dialeg(parent), ui(std::make_unique<Ui::TFTria>()), m_dades(dades)
 {
     ui->setupUi(this);
+    move(13, 57); // where it first appears on the screen
     connect(ui->RGGeneral, &ui::GrupRadio::clicked, this, &TFTria::RGGeneralClick);
     connect(ui->RGTaules, &ui::GrupRadio::clicked, this, &TFTria::RGTaulesClick);
     connect(ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);

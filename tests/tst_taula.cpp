@@ -18,6 +18,7 @@ class TstTaula : public QObject {
     Q_OBJECT
 private slots:
     void iniciDeSessio();
+    void barraDEinesATotaLAmplada();
     void filtre_data();
     void filtre();
     void enterAmbRespostaBuida();
@@ -56,6 +57,15 @@ void TstTaula::iniciDeSessio()
     for (const char* nom : {"LbPregunta", "LbEnunciat", "LbTotal", "LbEncerts"}) {
         auto& etiqueta = Control<QLabel>(f.form, nom);
         QVERIFY2(etiqueta.width() >= etiqueta.sizeHint().width(), nom);
+    }
+}
+
+void TstTaula::barraDEinesATotaLAmplada()
+{
+    Finestra f;
+    for (int amplada : {900, 700}) {
+        f.form.resize(amplada, 400);
+        QCOMPARE(Control<QWidget>(f.form, "PnToolBar").width(), f.form.centralWidget()->width());
     }
 }
 
