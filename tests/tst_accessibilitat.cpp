@@ -45,6 +45,7 @@ private slots:
     void totsElsControlsTenenNom();
     void elQueDiuLaFinestra();
     void sessioNomesAmbTeclat();
+    void ordreDeTabulacio();
 };
 
 void TstAccessibilitat::totsElsControlsTenenNom()
@@ -131,6 +132,31 @@ void TstAccessibilitat::sessioNomesAmbTeclat()
     QVERIFY(acabat);
     QCOMPARE(informe, QStringList({"Pol, avui has fet 11 multiplicacions", "de la taula del 1",
                                    "Has tret un 10."}));
+}
+
+void TstAccessibilitat::ordreDeTabulacio()
+{
+    // From the answer field, Tab reaches every command, the toolbar's too,
+    // and Space on the name tool button asks the name.
+    Finestra f;
+    QStringList ordre;
+    for (int i = 0; i < 5; ++i) {
+        Prem(Qt::Key_Tab);
+        ordre << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(ordre, QStringList({"BSortir", "TBNom", "TBTornarAComencar", "TBSortir",
+                                 "BtTornarAComencar"}));
+    Prem(Qt::Key_Backtab);
+    Prem(Qt::Key_Backtab);
+    Prem(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "TBNom");
+    QuanAparegui([](QWidget& nom) {
+        QCOMPARE(nom.windowTitle(), "Nom");
+        Escriu("Iu");
+        Prem(Qt::Key_Return);
+    });
+    Prem(Qt::Key_Space);
+    QCOMPARE(f.text("LbPregunta"), "Iu, quin és el resultat d'aquesta multiplicació?");
 }
 
 QTEST_MAIN(TstAccessibilitat)
