@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
 #include <map>
 #include <random>
 
@@ -243,7 +244,8 @@ void TstAprenent::aprenentAlAtzar()
     QString resum;
     for (const auto& [titol, vegades] : perTitol)
         resum += QStringLiteral(" %1: %2;").arg(titol.isEmpty() ? "error" : titol).arg(vegades);
-    qInfo("seed %d, %d steps, dialogs seen:%s", llavor, passos, qPrintable(resum));
+    // Printed directly: QtTest stops passing messages on after its warning cap.
+    std::printf("seed %d, %d steps, dialogs seen:%s\n", llavor, passos, qPrintable(resum));
 }
 
 QTEST_MAIN(TstAprenent)
