@@ -59,7 +59,8 @@ std::int64_t TempsDeCpuUs()
            us.ru_stime.tv_usec;
 }
 
-Acceptador::Acceptador(std::function<void(QWindow&)> vista) : m_vista(std::move(vista))
+Acceptador::Acceptador(std::function<void(QWindow&)> vista, QObject* parent)
+    : QObject(parent), m_vista(std::move(vista))
 {
     qApp->installEventFilter(this);
 }
@@ -124,7 +125,7 @@ void InformaDeLArrencada(std::function<QWidget*()> principal)
             QCoreApplication::quit();
         });
     };
-    (new Acceptador(std::move(vista)))->setParent(qApp);
+    new Acceptador(std::move(vista), qApp);
 }
 
 } // namespace bench

@@ -37,7 +37,7 @@ std::int64_t TempsDeCpuUs();
 // runs first, for every window that comes on screen.
 class Acceptador : public QObject {
 public:
-    explicit Acceptador(std::function<void(QWindow&)> vista = {});
+    explicit Acceptador(std::function<void(QWindow&)> vista = {}, QObject* parent = nullptr);
     int dialegs() const { return m_dialegs; }
 
 protected:
