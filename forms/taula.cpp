@@ -37,8 +37,6 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
     ui->TBNom->setDefaultAction(ui->ActNom);
     ui->TBTornarAComencar->setDefaultAction(ui->ActTornarAComencar);
     ui->TBSortir->setDefaultAction(ui->ActSortir);
-    for (QToolButton* boto : {ui->TBNom, ui->TBTornarAComencar, ui->TBSortir})
-        boto->setCursor(Qt::PointingHandCursor);
     ui::LligaAccio(*ui->BSortir, *ui->ActSortir);
     ui::LligaAccio(*ui->BtTornarAComencar, *ui->ActTornarAComencar);
     PosaBotonsPerDefecte(*ui->EResultat, {ui->BDAcord, ui->BUnAltre});

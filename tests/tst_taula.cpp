@@ -18,6 +18,7 @@ class TstTaula : public QObject {
     Q_OBJECT
 private slots:
     void iniciDeSessio();
+    void maSobreCadaBoto();
     void barraDEinesATotaLAmplada();
     void filtre_data();
     void filtre();
@@ -58,6 +59,13 @@ void TstTaula::iniciDeSessio()
         auto& etiqueta = Control<QLabel>(f.form, nom);
         QVERIFY2(etiqueta.width() >= etiqueta.sizeHint().width(), nom);
     }
+}
+
+void TstTaula::maSobreCadaBoto()
+{
+    Finestra f;
+    for (QAbstractButton* boto : f.form.centralWidget()->findChildren<QAbstractButton*>())
+        QVERIFY2(boto->cursor().shape() == Qt::PointingHandCursor, qPrintable(boto->objectName()));
 }
 
 void TstTaula::barraDEinesATotaLAmplada()
