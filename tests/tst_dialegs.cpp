@@ -233,15 +233,15 @@ void TstDialegs::nomMoltLlargEsRetalla()
 
 void TstDialegs::sobre_data()
 {
-    QTest::addColumn<int>("manera"); // 0 button, 1 Enter, 2 close box
-    QTest::newRow("boto") << 0;
-    QTest::newRow("retorn") << 1;
-    QTest::newRow("marc") << 2;
+    QTest::addColumn<Tancament>("manera");
+    QTest::newRow("boto") << Tancament::Boto;
+    QTest::newRow("retorn") << Tancament::Retorn;
+    QTest::newRow("marc") << Tancament::Marc;
 }
 
 void TstDialegs::sobre()
 {
-    QFETCH(int, manera);
+    QFETCH(Tancament, manera);
     Finestra f;
     f.respon(QString::number(f.sorteig.ResultatCorrecte));
     QStringList textos;
@@ -252,12 +252,7 @@ void TstDialegs::sobre()
         QCOMPARE(QApplication::focusWidget(), &Control<QPushButton>(d, "OKButton"));
         Prem(Qt::Key_Escape);
         QVERIFY(d.isVisible());
-        if (manera == 0)
-            QTest::mouseClick(&Control<QPushButton>(d, "OKButton"), Qt::LeftButton);
-        else if (manera == 1)
-            Prem(Qt::Key_Return);
-        else
-            TancaPelMarc(d);
+        Tanca(d, manera, "OKButton");
     });
     // Alt+U opens "Ajuda"; S picks "Sobre...".
     Prem(Qt::Key_U, Qt::AltModifier);

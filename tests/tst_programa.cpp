@@ -96,29 +96,24 @@ void TstPrograma::arrencada()
 
 void TstPrograma::acabar_data()
 {
-    QTest::addColumn<int>("lloc");      // 0 menu, 1 toolbar, 2 button
-    QTest::addColumn<int>("tancament"); // 0 button, 1 Enter, 2 close box
-    QTest::newRow("menu, boto Tancar") << 0 << 0;
-    QTest::newRow("barra d'eines, Retorn") << 1 << 1;
-    QTest::newRow("boto Acabar, marc") << 2 << 2;
+    QTest::addColumn<int>("lloc"); // 0 menu, 1 toolbar, 2 button
+    QTest::addColumn<Tancament>("tancament");
+    QTest::newRow("menu, boto Tancar") << 0 << Tancament::Boto;
+    QTest::newRow("barra d'eines, Retorn") << 1 << Tancament::Retorn;
+    QTest::newRow("boto Acabar, marc") << 2 << Tancament::Marc;
 }
 
 void TstPrograma::acabar()
 {
     QFETCH(int, lloc);
-    QFETCH(int, tancament);
+    QFETCH(Tancament, tancament);
     Finestra f{2, 2}; // 1 x 2
     f.respon("2");
     QStringList informe;
     const bool acabat = AcabaElPrograma([&] {
         QuanAparegui([&](QWidget& d) {
             informe << d.windowTitle() << Control<QLabel>(d, "LbPuntuacio").text();
-            if (tancament == 0)
-                QTest::mouseClick(&Control<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
-            else if (tancament == 1)
-                Prem(Qt::Key_Return);
-            else
-                TancaPelMarc(d);
+            Tanca(d, tancament, "BitBtn1");
         });
         if (lloc == 0)
             TriaDelMenu(f.form, "MFitxer", "ActSortir");

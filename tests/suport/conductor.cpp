@@ -124,6 +124,21 @@ void TancaPelMarc(QWidget& finestra)
     finestra.close();
 }
 
+void Tanca(QWidget& dialeg, Tancament manera, const char* boto)
+{
+    switch (manera) {
+    case Tancament::Boto:
+        QTest::mouseClick(&Control<QAbstractButton>(dialeg, boto), Qt::LeftButton);
+        break;
+    case Tancament::Retorn:
+        Prem(Qt::Key_Return);
+        break;
+    case Tancament::Marc:
+        TancaPelMarc(dialeg);
+        break;
+    }
+}
+
 void DesaCaptura(QWidget& finestra, const QString& nom)
 {
     const QString carpeta = qEnvironmentVariable("XIFROLET_CAPTURES", QStringLiteral(CAPTURES_DIR));

@@ -42,6 +42,11 @@ void ClicaRadio(QWidget& finestra, const char* grup, int item);
 // Closes a window by its frame's close box.
 void TancaPelMarc(QWidget& finestra);
 
+// The three ways a learner closes a dialog: clicking its button, pressing
+// Enter on the focused button, or the frame's close box.
+enum class Tancament { Boto, Retorn, Marc };
+void Tanca(QWidget& dialeg, Tancament manera, const char* boto);
+
 // Saves a picture of the window into the build tree's screenshot folder, or
 // the folder XIFROLET_CAPTURES names; "@2x" marks a HiDPI one.
 void DesaCaptura(QWidget& finestra, const QString& nom);
