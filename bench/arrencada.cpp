@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program starting as a learner starts it, taking the defaults of the
 // start-up dialogs with Enter, watched the same way as the bare window.
-#include "programa.h"
-#include "suport.h"
-#include "taula.h"
+#include "bench/suport.h"
+#include "forms/programa.h"
+#include "forms/taula.h"
 
 #include <QApplication>
 

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory the dialogs leave behind: each command that opens them is run 50
 // times to warm up, then 1,000 times more; the resident size after each.
-#include "programa.h"
-#include "suport.h"
-#include "taula.h"
+#include "bench/suport.h"
+#include "forms/programa.h"
+#include "forms/taula.h"
 
 #include <QAction>
 #include <QApplication>

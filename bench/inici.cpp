@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up against a bare Qt window: each is started afresh, by turns, many
 // times; prints the medians of the time to the first window on screen and to
 // the first question, of the CPU and memory used by then, and the CPU each
 // uses sitting idle afterwards.
-#include "suport.h"
+#include "bench/suport.h"
 
 #include <QCoreApplication>
 #include <QProcess>

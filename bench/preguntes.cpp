@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time per answered question through the drill window: the answer typed key
 // by key, Enter, then Enter again for the next question. The baseline is the
 // same keys sent to a bare line edit, in blocks taken by turns.
-#include "atzar.h"
-#include "dades.h"
-#include "sorteig.h"
-#include "taula.h"
+#include "core/atzar.h"
+#include "core/dades.h"
+#include "core/sorteig.h"
+#include "forms/taula.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

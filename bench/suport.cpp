@@ -1,4 +1,7 @@
-#include "suport.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/suport.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "textcurt.h"
+#include "core/textcurt.h"
 
 #include <array>
 #include <cstdint>

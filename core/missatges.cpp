@@ -1,6 +1,9 @@
-#include "missatges.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dades.h"
+#include "core/missatges.h"
+
+#include "core/dades.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,7 +1,10 @@
-#include "sorteig.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "atzar.h"
-#include "dades.h"
+#include "core/sorteig.h"
+
+#include "core/atzar.h"
+#include "core/dades.h"
 
 namespace xifrolet {
 

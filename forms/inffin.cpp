@@ -1,17 +1,20 @@
-#include "inffin.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/inffin.h"
 
 #include "ui_inffin.h"
 
-#include "dades.h"
-#include "missatges.h"
+#include "core/dades.h"
+#include "core/missatges.h"
 #include "ui/etiqueta.h"
 
 namespace xifrolet {
 
 TFInformeFinal::TFInformeFinal(const Dades& dades, QWidget* parent)
-    : ui::Dialeg(parent), ui(std::make_unique<Ui::TFInformeFinal>()), m_dades(dades)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFInformeFinal>()), m_dades(dades)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     move(74, 90); // where it first appears on the screen
 }
 
@@ -25,10 +28,10 @@ void TFInformeFinal::CalculaPuntuacio()
 void TFInformeFinal::FormActivate()
 {
     CalculaPuntuacio();
-    ui::PosaText(*ui->LbComentari, TextComentari(m_dades));
-    ui::PosaText(*ui->LbTipusTaula, TextTipusTaula(m_dades));
-    ui::PosaText(*ui->LbEstadistiques, TextEstadistiques(m_dades));
-    ui::PosaText(*ui->LbPuntuacio, TextPuntuacio(Puntuacio));
+    ui::PosaText(*m_ui->LbComentari, TextComentari(m_dades));
+    ui::PosaText(*m_ui->LbTipusTaula, TextTipusTaula(m_dades));
+    ui::PosaText(*m_ui->LbEstadistiques, TextEstadistiques(m_dades));
+    ui::PosaText(*m_ui->LbPuntuacio, TextPuntuacio(Puntuacio));
 }
 
 } // namespace xifrolet

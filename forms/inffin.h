@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "ui/dialeg.h"
@@ -29,7 +32,7 @@ protected:
 private:
     void CalculaPuntuacio();
 
-    std::unique_ptr<Ui::TFInformeFinal> ui;
+    std::unique_ptr<Ui::TFInformeFinal> m_ui;
     const Dades& m_dades;
 };
 

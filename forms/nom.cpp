@@ -1,19 +1,22 @@
-#include "nom.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/nom.h"
 
 #include "ui_nom.h"
 
-#include "dades.h"
+#include "core/dades.h"
 #include "ui/campdetext.h"
 
 namespace xifrolet {
 
 TFNom::TFNom(Dades& dades, QWidget* parent)
-    : ui::Dialeg(parent), ui(std::make_unique<Ui::TFNom>()), m_dades(dades)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFNom>()), m_dades(dades)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     move(200, 168); // where it first appears on the screen
-    ui::CaractersSencers(*ui->EdNom);
-    connect(ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
+    ui::CaractersSencers(*m_ui->EdNom);
+    connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
     m_dades.NomAlumne = TextCurt();
 }
 
@@ -21,12 +24,12 @@ TFNom::~TFNom() = default;
 
 void TFNom::FormActivate()
 {
-    ui->EdNom->setFocus();
+    m_ui->EdNom->setFocus();
 }
 
 void TFNom::BtDAcordClick()
 {
-    m_dades.NomAlumne = ui->EdNom->text().toStdString();
+    m_dades.NomAlumne = m_ui->EdNom->text().toStdString();
     accept();
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "ui/dialeg.h"
@@ -26,7 +29,7 @@ protected:
 private:
     void BtDAcordClick();
 
-    std::unique_ptr<Ui::TFNom> ui;
+    std::unique_ptr<Ui::TFNom> m_ui;
     Dades& m_dades;
 };
 

@@ -1,7 +1,10 @@
-#include "programa.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "atzar.h"
-#include "taula.h"
+#include "forms/programa.h"
+
+#include "core/atzar.h"
+#include "forms/taula.h"
 
 #include <QApplication>
 #include <QIcon>

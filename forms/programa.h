@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "atzar.h"
-#include "dades.h"
-#include "sorteig.h"
+#include "core/atzar.h"
+#include "core/dades.h"
+#include "core/sorteig.h"
 
 #include <memory>
 

@@ -1,4 +1,7 @@
-#include "sobre.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/sobre.h"
 
 #include "ui_sobre.h"
 
@@ -6,11 +9,11 @@
 
 namespace xifrolet {
 
-TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), ui(std::make_unique<Ui::TAboutBox>())
+TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TAboutBox>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setFixedSize(size());
-    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -18,7 +21,7 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormActivate()
 {
-    ui->OKButton->setFocus();
+    m_ui->OKButton->setFocus();
 }
 
 } // namespace xifrolet

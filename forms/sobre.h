@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "ui/dialeg.h"
@@ -21,7 +24,7 @@ protected:
     void FormActivate() override;
 
 private:
-    std::unique_ptr<Ui::TAboutBox> ui;
+    std::unique_ptr<Ui::TAboutBox> m_ui;
 };
 
 } // namespace xifrolet

@@ -1,17 +1,20 @@
-#include "taula.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/taula.h"
 
 #include "ui_taula.h"
 
 #include <QAccessible>
 
-#include "atzar.h"
-#include "dades.h"
-#include "inffin.h"
-#include "missatges.h"
-#include "nom.h"
-#include "sobre.h"
-#include "sorteig.h"
-#include "tria.h"
+#include "core/atzar.h"
+#include "core/dades.h"
+#include "core/missatges.h"
+#include "core/sorteig.h"
+#include "forms/inffin.h"
+#include "forms/nom.h"
+#include "forms/sobre.h"
+#include "forms/tria.h"
 #include "ui/botons.h"
 #include "ui/dialeg.h"
 #include "ui/etiqueta.h"
@@ -28,28 +31,29 @@ bool EsDigit(QChar c)
 } // namespace
 
 TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* parent)
-    : ui::FinestraPrincipal(parent), ui(std::make_unique<Ui::TForm1>()), m_dades(dades),
+    : ui::FinestraPrincipal(parent), m_ui(std::make_unique<Ui::TForm1>()), m_dades(dades),
       m_sorteig(sorteig), m_atzar(atzar)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     move(-1, 95); // where it first appears on the screen
 
-    ui->TBNom->setDefaultAction(ui->ActNom);
-    ui->TBTornarAComencar->setDefaultAction(ui->ActTornarAComencar);
-    ui->TBSortir->setDefaultAction(ui->ActSortir);
-    ui::LligaAccio(*ui->BSortir, *ui->ActSortir);
-    ui::LligaAccio(*ui->BtTornarAComencar, *ui->ActTornarAComencar);
-    PosaBotonsPerDefecte(*ui->EResultat, {ui->BDAcord, ui->BUnAltre});
+    m_ui->TBNom->setDefaultAction(m_ui->ActNom);
+    m_ui->TBTornarAComencar->setDefaultAction(m_ui->ActTornarAComencar);
+    m_ui->TBSortir->setDefaultAction(m_ui->ActSortir);
+    ui::LligaAccio(*m_ui->BSortir, *m_ui->ActSortir);
+    ui::LligaAccio(*m_ui->BtTornarAComencar, *m_ui->ActTornarAComencar);
+    PosaBotonsPerDefecte(*m_ui->EResultat, {m_ui->BDAcord, m_ui->BUnAltre});
 
-    connect(ui->EResultat, &QLineEdit::textChanged, this, &TForm1::EResultatChange);
-    connect(ui->BDAcord, &QPushButton::clicked, this, &TForm1::BDAcordClick);
-    connect(ui->BUnAltre, &QPushButton::clicked, this, &TForm1::BUnAltreClick);
-    connect(ui->BReintentar, &QPushButton::clicked, this, &TForm1::BReintentarClick);
-    connect(ui->ActSortir, &QAction::triggered, this, &TForm1::ActSortirExecute);
-    connect(ui->ActNom, &QAction::triggered, this, &TForm1::ActNomExecute);
-    connect(ui->ActOpcions, &QAction::triggered, this, &TForm1::ActOpcionsExecute);
-    connect(ui->ActTornarAComencar, &QAction::triggered, this, &TForm1::ActTornarAComencarExecute);
-    connect(ui->MAjudaSobre, &QAction::triggered, this, &TForm1::MAjudaSobreClick);
+    connect(m_ui->EResultat, &QLineEdit::textChanged, this, &TForm1::EResultatChange);
+    connect(m_ui->BDAcord, &QPushButton::clicked, this, &TForm1::BDAcordClick);
+    connect(m_ui->BUnAltre, &QPushButton::clicked, this, &TForm1::BUnAltreClick);
+    connect(m_ui->BReintentar, &QPushButton::clicked, this, &TForm1::BReintentarClick);
+    connect(m_ui->ActSortir, &QAction::triggered, this, &TForm1::ActSortirExecute);
+    connect(m_ui->ActNom, &QAction::triggered, this, &TForm1::ActNomExecute);
+    connect(m_ui->ActOpcions, &QAction::triggered, this, &TForm1::ActOpcionsExecute);
+    connect(m_ui->ActTornarAComencar, &QAction::triggered, this,
+            &TForm1::ActTornarAComencarExecute);
+    connect(m_ui->MAjudaSobre, &QAction::triggered, this, &TForm1::MAjudaSobreClick);
 }
 
 TForm1::~TForm1() = default;
@@ -65,7 +69,7 @@ void TForm1::FormActivate()
 {
     m_dades.NumFetes = 0;
     m_dades.NumEncerts = 0;
-    ui::PosaText(*ui->LbPregunta, TextPregunta(m_dades));
+    ui::PosaText(*m_ui->LbPregunta, TextPregunta(m_dades));
     ReiniciaSorteig(m_sorteig);
     EscriuTotals();
     NovaPregunta();
@@ -75,36 +79,36 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     ui::FinestraPrincipal::resizeEvent(event);
     // The toolbar runs along the whole top edge, however wide the window.
-    ui->PnToolBar->resize(ui->centralwidget->width(), ui->PnToolBar->height());
-    ui->ToolBar1->resize(ui->PnToolBar->contentsRect().width() - 4, ui->ToolBar1->height());
+    m_ui->PnToolBar->resize(m_ui->centralwidget->width(), m_ui->PnToolBar->height());
+    m_ui->ToolBar1->resize(m_ui->PnToolBar->contentsRect().width() - 4, m_ui->ToolBar1->height());
 }
 
 void TForm1::EscriuTotals()
 {
-    ui::PosaText(*ui->LbTotal, TextTotal(m_dades));
-    ui::PosaText(*ui->LbEncerts, TextEncerts(m_dades));
+    ui::PosaText(*m_ui->LbTotal, TextTotal(m_dades));
+    ui::PosaText(*m_ui->LbEncerts, TextEncerts(m_dades));
 }
 
 void TForm1::PreparaPregunta()
 {
-    ui->LbPregunta->show();
-    ui->BReintentar->hide();
-    ui->BUnAltre->hide();
-    ui->BDAcord->show();
-    ui->LbFelicitacio->hide();
-    ui->EResultat->clear();
+    m_ui->LbPregunta->show();
+    m_ui->BReintentar->hide();
+    m_ui->BUnAltre->hide();
+    m_ui->BDAcord->show();
+    m_ui->LbFelicitacio->hide();
+    m_ui->EResultat->clear();
 }
 
 void TForm1::MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor)
 {
     m_sorteig.ResultatCorrecte = taula * segonFactor;
-    ui::PosaText(*ui->LbEnunciat, TextEnunciat(taula, segonFactor));
+    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(taula, segonFactor));
     // Read aloud as a product, and again where the learner types.
     const QString enunciat = QStringLiteral("%1 per %2").arg(taula).arg(segonFactor);
-    ui->LbEnunciat->setAccessibleName(enunciat);
-    ui->EResultat->setAccessibleDescription(enunciat +
-                                            QStringLiteral(". Escriu el resultat i prem Retorn."));
-    ui->EResultat->setFocus();
+    m_ui->LbEnunciat->setAccessibleName(enunciat);
+    m_ui->EResultat->setAccessibleDescription(
+        enunciat + QStringLiteral(". Escriu el resultat i prem Retorn."));
+    m_ui->EResultat->setFocus();
 }
 
 void TForm1::NovaPregunta()
@@ -122,7 +126,7 @@ void TForm1::NovaPregunta()
 void TForm1::RepeteixPregunta()
 {
     PreparaPregunta();
-    ui->EResultat->setFocus();
+    m_ui->EResultat->setFocus();
 }
 
 void TForm1::EResultatChange(const QString& text)
@@ -132,39 +136,40 @@ void TForm1::EResultatChange(const QString& text)
     // A character outside the basic plane is two code units: drop it whole.
     const bool parella = text.size() >= 2 && text.back().isLowSurrogate() &&
                          text.at(text.size() - 2).isHighSurrogate();
-    ui->EResultat->setText(text.chopped(parella ? 2 : 1));
+    m_ui->EResultat->setText(text.chopped(parella ? 2 : 1));
 }
 
 void TForm1::BDAcordClick()
 {
-    if (ui->EResultat->text().isEmpty()) {
-        ui->EResultat->setFocus();
+    if (m_ui->EResultat->text().isEmpty()) {
+        m_ui->EResultat->setFocus();
         return;
     }
-    ui->LbPregunta->hide();
-    ui->BDAcord->hide();
-    ui->BUnAltre->show();
+    m_ui->LbPregunta->hide();
+    m_ui->BDAcord->hide();
+    m_ui->BUnAltre->show();
 
-    const QString resposta = ui->EResultat->text();
+    const QString resposta = m_ui->EResultat->text();
     const auto valor = ConverteixEnter(resposta.toStdString());
     if (!valor) {
-        ui::MostraErrorConversio(this, resposta);
+        ui::MostraErrorConversio(this,
+                                 QString::fromStdString(TextNoEsEnter(resposta.toStdString())));
         return;
     }
     if (*valor == m_sorteig.ResultatCorrecte) {
-        ui::PosaText(*ui->LbFelicitacio, TextFelicitacio(m_dades));
+        ui::PosaText(*m_ui->LbFelicitacio, TextFelicitacio(m_dades));
         ++m_dades.NumEncerts;
     } else {
-        ui::PosaText(*ui->LbFelicitacio, TextConsol);
-        ui->BReintentar->show();
+        ui::PosaText(*m_ui->LbFelicitacio, TextConsol);
+        m_ui->BReintentar->show();
     }
     ++m_dades.NumFetes;
     EscriuTotals();
-    ui->LbFelicitacio->show();
+    m_ui->LbFelicitacio->show();
     // A screen reader says the praise or the consolation as soon as it shows.
-    QAccessibleEvent anunci(ui->LbFelicitacio, QAccessible::Alert);
+    QAccessibleEvent anunci(m_ui->LbFelicitacio, QAccessible::Alert);
     QAccessible::updateAccessibility(&anunci);
-    ui->BUnAltre->setFocus();
+    m_ui->BUnAltre->setFocus();
 }
 
 void TForm1::BUnAltreClick()

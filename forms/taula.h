@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "ui/finestraprincipal.h"
@@ -50,7 +53,7 @@ private:
     void ActTornarAComencarExecute();
     void MAjudaSobreClick();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::TForm1> m_ui;
     Dades& m_dades;
     EstatSorteig& m_sorteig;
     Atzar& m_atzar;

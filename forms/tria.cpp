@@ -1,20 +1,23 @@
-#include "tria.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/tria.h"
 
 #include "ui_tria.h"
 
-#include "dades.h"
+#include "core/dades.h"
 
 namespace xifrolet {
 
 TFTria::TFTria(Dades& dades, QWidget* parent)
-    : ui::Dialeg(parent), ui(std::make_unique<Ui::TFTria>()), m_dades(dades)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFTria>()), m_dades(dades)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     move(13, 57); // where it first appears on the screen
-    connect(ui->RGGeneral, &ui::GrupRadio::clicked, this, &TFTria::RGGeneralClick);
-    connect(ui->RGTaules, &ui::GrupRadio::clicked, this, &TFTria::RGTaulesClick);
-    connect(ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);
-    connect(ui->BtDAcord, &QPushButton::clicked, this, &TFTria::BtDAcordClick);
+    connect(m_ui->RGGeneral, &ui::GrupRadio::clicked, this, &TFTria::RGGeneralClick);
+    connect(m_ui->RGTaules, &ui::GrupRadio::clicked, this, &TFTria::RGTaulesClick);
+    connect(m_ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);
+    connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFTria::BtDAcordClick);
     PesosIguals();
 }
 
@@ -22,8 +25,8 @@ TFTria::~TFTria() = default;
 
 std::array<ui::GrupRadio*, 10> TFTria::GrupsDePes() const
 {
-    return {ui->RG0, ui->RG1, ui->RG2, ui->RG3, ui->RG4,
-            ui->RG5, ui->RG6, ui->RG7, ui->RG8, ui->RG9};
+    return {m_ui->RG0, m_ui->RG1, m_ui->RG2, m_ui->RG3, m_ui->RG4,
+            m_ui->RG5, m_ui->RG6, m_ui->RG7, m_ui->RG8, m_ui->RG9};
 }
 
 void TFTria::PesosIguals()
@@ -33,53 +36,53 @@ void TFTria::PesosIguals()
 
 void TFTria::FormActivate()
 {
-    ui->RGGeneral->setItemIndex(-1);
+    m_ui->RGGeneral->setItemIndex(-1);
     m_dades.TipusPreguntes = PerOrdre;
     ReiniciaTaules();
 }
 
 void TFTria::ReiniciaTaules()
 {
-    ui->PnTaules->hide();
+    m_ui->PnTaules->hide();
     for (ui::GrupRadio* grup : GrupsDePes())
         grup->setItemIndex(Molt);
-    ui->RGTipusPreguntes->hide();
+    m_ui->RGTipusPreguntes->hide();
     m_dades.UnaTaula = false;
 }
 
 void TFTria::RGGeneralClick()
 {
-    if (ui->RGGeneral->itemIndex() == 0) {
+    if (m_ui->RGGeneral->itemIndex() == 0) {
         ReiniciaTaules();
     } else {
-        ui->PnTaules->show();
-        ui->RGTipusPreguntes->hide();
+        m_ui->PnTaules->show();
+        m_ui->RGTipusPreguntes->hide();
         m_dades.UnaTaula = false;
     }
-    ui->RGTaules->setItemIndex(-1);
+    m_ui->RGTaules->setItemIndex(-1);
 }
 
 void TFTria::RGTaulesClick()
 {
     m_dades.UnaTaula = true;
     m_dades.PesTaula.fill(Mai);
-    m_dades.TaulaTriada = OrdreTaules[ui->RGTaules->itemIndex()];
+    m_dades.TaulaTriada = OrdreTaules[m_ui->RGTaules->itemIndex()];
     m_dades.PesTaula[m_dades.TaulaTriada] = Molt;
-    ui->PnTaules->hide();
-    ui->RGGeneral->setItemIndex(-1);
-    ui->RGTipusPreguntes->show();
-    ui->RGTipusPreguntes->setItemIndex(m_dades.TipusPreguntes);
+    m_ui->PnTaules->hide();
+    m_ui->RGGeneral->setItemIndex(-1);
+    m_ui->RGTipusPreguntes->show();
+    m_ui->RGTipusPreguntes->setItemIndex(m_dades.TipusPreguntes);
 }
 
 void TFTria::RGTipusPreguntesClick()
 {
-    m_dades.TipusPreguntes = static_cast<std::uint16_t>(ui->RGTipusPreguntes->itemIndex());
+    m_dades.TipusPreguntes = static_cast<std::uint16_t>(m_ui->RGTipusPreguntes->itemIndex());
 }
 
 void TFTria::BtDAcordClick()
 {
-    if (ui->RGTaules->itemIndex() < 0) {
-        if (ui->RGGeneral->itemIndex() == 0) {
+    if (m_ui->RGTaules->itemIndex() < 0) {
+        if (m_ui->RGGeneral->itemIndex() == 0) {
             PesosIguals();
         } else {
             int suma = 0;

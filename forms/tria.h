@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "ui/dialeg.h"
@@ -45,7 +48,7 @@ private:
 
     std::array<ui::GrupRadio*, 10> GrupsDePes() const;
 
-    std::unique_ptr<Ui::TFTria> ui;
+    std::unique_ptr<Ui::TFTria> m_ui;
     Dades& m_dades;
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's SVG icon as a square PNG, so that the bitmap sizes of
 // the icon theme come from the same artwork with nothing but Qt.
 #include <QImage>

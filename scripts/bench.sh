@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up, builds, then prints the benchmarks' figures, each
 # against a bare Qt program measured in the same run: start-up, memory and
 # idle CPU; the memory the dialogs leave behind; the time per answered

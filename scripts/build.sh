@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up and builds the program and its tests into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

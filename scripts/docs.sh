@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the README's pictures in docs/ from the test suite's screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."

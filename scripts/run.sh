@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up, builds Xifrolet and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

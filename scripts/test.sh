@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests again there. The window tests

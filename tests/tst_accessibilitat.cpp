@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control can be found by a screen reader, the drill speaks, and a
 // whole session can be done from the keyboard alone.
-#include "finestra.h"
-#include "inffin.h"
-#include "nom.h"
-#include "programa.h"
-#include "sobre.h"
-#include "tria.h"
+#include "forms/inffin.h"
+#include "forms/nom.h"
+#include "forms/programa.h"
+#include "forms/sobre.h"
+#include "forms/tria.h"
+#include "tests/suport/finestra.h"
 #include "ui/grupradio.h"
 
 #include <QAccessible>

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A random learner: long seeded runs of whatever a child can do to the
 // windows, checking after every step what the program promises.
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
-#include "finestra.h"
-#include "missatges.h"
+#include "core/missatges.h"
+#include "tests/suport/finestra.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of every window in each of its states, for people to look at:
 // run at scale 1 and at scale 2 (HiDPI).
-#include "finestra.h"
+#include "tests/suport/finestra.h"
 #include "ui/grupradio.h"
 
 #include <QRadioButton>

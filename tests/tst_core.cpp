@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill's logic without any window: short texts, question drawing in
 // every mode, the sentences, the mark and the reading of answers.
-#include "atzarguionat.h"
-#include "dades.h"
-#include "missatges.h"
-#include "sorteig.h"
-#include "textcurt.h"
+#include "core/dades.h"
+#include "core/missatges.h"
+#include "core/sorteig.h"
+#include "core/textcurt.h"
+#include "tests/suport/atzarguionat.h"
 
 #include <QTest>
 

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The final report, the name dialog and the About box, each opened from the
 // main window the way a learner opens it.
-#include "finestra.h"
-#include "inffin.h"
+#include "forms/inffin.h"
+#include "tests/suport/finestra.h"
 
 #include <QApplication>
 #include <QTest>

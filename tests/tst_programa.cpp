@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a whole: start-up as the entry runs it, Finish from each of
 // its places, a finished table, Restart, and closing by the frame.
-#include "finestra.h"
-#include "programa.h"
+#include "forms/programa.h"
+#include "tests/suport/finestra.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill window driven as a learner drives it: keys into the answer
 // field, Enter, Alt+letters and clicks.
-#include "finestra.h"
+#include "tests/suport/finestra.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table choice dialog, clicked as a learner clicks it, then the drill
 // that follows the choice.
-#include "atzarguionat.h"
-#include "conductor.h"
-#include "dades.h"
-#include "sorteig.h"
-#include "taula.h"
-#include "tria.h"
+#include "core/dades.h"
+#include "core/sorteig.h"
+#include "forms/taula.h"
+#include "forms/tria.h"
+#include "tests/suport/atzarguionat.h"
+#include "tests/suport/conductor.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>

@@ -1,4 +1,7 @@
-#include "campdetext.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/campdetext.h"
 
 #include <QLineEdit>
 

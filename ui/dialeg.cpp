@@ -1,6 +1,7 @@
-#include "dialeg.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "missatges.h"
+#include "ui/dialeg.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,11 +45,10 @@ void Dialeg::showEvent(QShowEvent* event)
         FormActivate();
 }
 
-void MostraErrorConversio(QWidget* pare, const QString& text)
+void MostraErrorConversio(QWidget* pare, const QString& missatge)
 {
-    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                      QString::fromStdString(TextNoEsEnter(text.toStdString())), QMessageBox::Ok,
-                      pare);
+    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), missatge,
+                      QMessageBox::Ok, pare);
     IgnoraEscape(caixa);
     caixa.exec();
     if (pare)

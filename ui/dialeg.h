@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QDialog>
@@ -22,8 +25,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// The standard box for an answer that is not a whole number. It is not one
-// of the program's dialogs: closing it starts no session.
-void MostraErrorConversio(QWidget* pare, const QString& text);
+// The standard box for an answer that is not a whole number, saying
+// `missatge`. It is not one of the program's dialogs: closing it starts no
+// session.
+void MostraErrorConversio(QWidget* pare, const QString& missatge);
 
 } // namespace xifrolet::ui

@@ -1,6 +1,9 @@
-#include "finestraprincipal.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialeg.h"
+#include "ui/finestraprincipal.h"
+
+#include "ui/dialeg.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the .deb exactly as `cmake --build build --target package` does, but
 # into a scratch folder, then checks what apt would install: every file in
 # the place the desktop looks for it and nothing else, the menu entry pointing

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry must pass desktop-file-validate without a single remark:
 # the tool exits 0 on warnings and hints, so any output counts as a failure.
 set -euo pipefail

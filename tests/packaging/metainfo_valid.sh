@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The software-centre metadata must validate with no error, warning or info,
 # and its newest release must be the version being built, so that a version
 # bump does not ship without its release entry.

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "atzar.h"
+#include "core/atzar.h"
 
 #include <deque>
 #include <random>

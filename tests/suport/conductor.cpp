@@ -1,4 +1,7 @@
-#include "conductor.h"
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/suport/conductor.h"
 
 #include "ui/grupradio.h"
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "atzarguionat.h"
-#include "conductor.h"
-#include "dades.h"
-#include "sorteig.h"
-#include "taula.h"
+#include "core/dades.h"
+#include "core/sorteig.h"
+#include "forms/taula.h"
+#include "tests/suport/atzarguionat.h"
+#include "tests/suport/conductor.h"
 
 #include <QLabel>
 #include <QLineEdit>
