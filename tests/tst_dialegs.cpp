@@ -3,6 +3,7 @@
 
 // The final report, the name dialog and the About box, each opened from the
 // main window the way a learner opens it.
+#include "core/versio.h"
 #include "forms/inffin.h"
 #include "tests/suport/finestra.h"
 
@@ -261,7 +262,7 @@ void TstDialegs::sobre()
     Prem(Qt::Key_U, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     Prem(Qt::Key_S);
-    QCOMPARE(textos, QStringList({"Xifrolles", "Versió 1.51."}));
+    QCOMPARE(textos, QStringList({"Xifrolles", QStringLiteral("Versió %1.").arg(Versio)}));
     // Its closing started a new session.
     QCOMPARE(f.dades.NumFetes, 0);
     QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
