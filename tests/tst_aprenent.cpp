@@ -6,6 +6,7 @@
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
 #include "core/missatges.h"
 #include "tests/suport/finestra.h"
+#include "tests/suport/lectures.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -39,25 +39,18 @@ const QStringList Trossos = {"0", "1", "2", "3", "4",  "5",  "6",  "7",  "8",   
                              "+", ",", ".", "٣", "７", "\t", "'",  "%s", "\u0301"};
 
 // Answers every dialog as it shows, from the same seeded generator.
-class Contestador : public QObject {
+class Contestador : public ComptaDialegs {
 public:
-    explicit Contestador(std::mt19937& atzar) : m_atzar(atzar) { qApp->installEventFilter(this); }
-    QStringList vistos;
+    explicit Contestador(std::mt19937& atzar) : m_atzar(atzar) {}
 
 protected:
-    bool eventFilter(QObject* objecte, QEvent* event) override
+    void Vist(QDialog& dialeg) override
     {
-        if (event->type() == QEvent::Show) {
-            if (auto* dialeg = qobject_cast<QDialog*>(objecte)) {
-                vistos << dialeg->windowTitle();
-                QPointer<QDialog> guard(dialeg);
-                QTimer::singleShot(0, dialeg, [this, guard] {
-                    if (guard)
-                        Contesta(*guard);
-                });
-            }
-        }
-        return false;
+        QPointer<QDialog> guard(&dialeg);
+        QTimer::singleShot(0, &dialeg, [this, guard] {
+            if (guard)
+                Contesta(*guard);
+        });
     }
 
 private:
@@ -185,11 +178,10 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         f.text("LbEncerts") != QString::fromStdString(TextEncerts(d)))
         return "tally labels disagree with the counts";
 
-    static const QRegularExpression producte(QStringLiteral("^(\\d) x (\\d+)$"));
-    const auto m = producte.match(f.text("LbEnunciat"));
-    if (!m.hasMatch() || m.captured(2).toInt() > 10)
+    const auto enunciat = Enunciat::Llegeix(f.form);
+    if (!enunciat || enunciat->factor > 10)
         return "statement " + f.text("LbEnunciat");
-    if (m.captured(1).toInt() != s.TaulaActual || m.captured(2).toInt() != s.SegonFactor ||
+    if (enunciat->taula != s.TaulaActual || enunciat->factor != s.SegonFactor ||
         s.ResultatCorrecte != s.TaulaActual * s.SegonFactor)
         return "expected answer is not the product shown";
 
