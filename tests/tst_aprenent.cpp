@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -32,6 +33,11 @@ int Entorn(const char* variable, int perDefecte)
     bool ok = false;
     const int valor = qEnvironmentVariableIntValue(variable, &ok);
     return ok ? valor : perDefecte;
+}
+
+int Passos()
+{
+    return Entorn("XIFROLET_PASSOS", 20000);
 }
 
 const QStringList Trossos = {"0", "1", "2", "3", "4",  "5",  "6",  "7",  "8",     "9", "a",
@@ -109,6 +115,21 @@ private:
 
 class TstAprenent : public QObject {
     Q_OBJECT
+public:
+    // QtTest's watchdog ends a test function after QTEST_FUNCTION_TIMEOUT
+    // milliseconds (five minutes unless set), read when the first test
+    // starts; QTEST_MAIN calls this before that. Unless the variable is set,
+    // a long run gets time for its steps at ten times their usual 2 ms.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            return;
+        constexpr qint64 MilisPerPas = 20;
+        const qint64 limit = 5 * 60 * 1000 + Passos() * MilisPerPas;
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::min<qint64>(limit, std::numeric_limits<int>::max())));
+    }
+
 private slots:
     void aprenentAlAtzar();
 
@@ -221,7 +242,7 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
 void TstAprenent::aprenentAlAtzar()
 {
     const int llavor = Entorn("XIFROLET_LLAVOR", 20261215);
-    const int passos = Entorn("XIFROLET_PASSOS", 20000);
+    const int passos = Passos();
     std::mt19937 atzar(llavor);
     Contestador contestador(atzar);
     Finestra f;
