@@ -9,12 +9,12 @@
 #include "forms/sobre.h"
 #include "forms/tria.h"
 #include "tests/suport/finestra.h"
+#include "tests/suport/lectures.h"
 #include "ui/grupradio.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace xifrolet;
@@ -95,7 +95,7 @@ void TstAccessibilitat::elQueDiuLaFinestra()
 void TstAccessibilitat::sessioNomesAmbTeclat()
 {
     Programa programa;
-    QStringList informe;
+    Informe informe;
     const bool acabat = AcabaElPrograma([&] {
         QuanAparegui([&](QWidget&) {
             Escriu("Pol");
@@ -115,26 +115,25 @@ void TstAccessibilitat::sessioNomesAmbTeclat()
         });
         programa.Inicia();
         TForm1& form = *programa.form1();
-        static const QRegularExpression producte(QStringLiteral("^(\\d) x (\\d+)$"));
         for (int i = 0; i < 11; ++i) {
-            const auto m = producte.match(Control<QLabel>(form, "LbEnunciat").text());
-            QVERIFY(m.hasMatch());
-            QCOMPARE(m.captured(1), "1");
-            Escriu(QString::number(m.captured(1).toInt() * m.captured(2).toInt()));
+            const auto enunciat = Enunciat::Llegeix(form);
+            QVERIFY(enunciat);
+            QCOMPARE(enunciat->taula, 1);
+            Escriu(QString::number(enunciat->taula * enunciat->factor));
             Prem(Qt::Key_Return);
             if (i < 10)
                 Prem(Qt::Key_Return);
         }
         QuanAparegui([&](QWidget& d) {
-            for (const char* nom : {"LbComentari", "LbTipusTaula", "LbPuntuacio"})
-                informe << Control<QLabel>(d, nom).text();
+            informe = Informe::Llegeix(d);
             Prem(Qt::Key_Return);
         });
         Prem(Qt::Key_Return);
     });
     QVERIFY(acabat);
-    QCOMPARE(informe, QStringList({"Pol, avui has fet 11 multiplicacions", "de la taula del 1",
-                                   "Has tret un 10."}));
+    QCOMPARE(informe.linies(),
+             QStringList({"Pol, avui has fet 11 multiplicacions", "de la taula del 1",
+                          "i n'has encertat 11.", "Has tret un 10."}));
 }
 
 void TstAccessibilitat::ordreDeTabulacio()

@@ -6,6 +6,7 @@
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
 #include "core/missatges.h"
 #include "tests/suport/finestra.h"
+#include "tests/suport/lectures.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -13,12 +14,12 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -34,30 +35,28 @@ int Entorn(const char* variable, int perDefecte)
     return ok ? valor : perDefecte;
 }
 
+int Passos()
+{
+    return Entorn("XIFROLET_PASSOS", 20000);
+}
+
 const QStringList Trossos = {"0", "1", "2", "3", "4",  "5",  "6",  "7",  "8",     "9", "a",
                              "Z", "é", "ç", "·", "ñ",  "Ж",  "漢", "😀",  "🚀",     " ", "-",
                              "+", ",", ".", "٣", "７", "\t", "'",  "%s", "\u0301"};
 
 // Answers every dialog as it shows, from the same seeded generator.
-class Contestador : public QObject {
+class Contestador : public ComptaDialegs {
 public:
-    explicit Contestador(std::mt19937& atzar) : m_atzar(atzar) { qApp->installEventFilter(this); }
-    QStringList vistos;
+    explicit Contestador(std::mt19937& atzar) : m_atzar(atzar) {}
 
 protected:
-    bool eventFilter(QObject* objecte, QEvent* event) override
+    void Vist(QDialog& dialeg) override
     {
-        if (event->type() == QEvent::Show) {
-            if (auto* dialeg = qobject_cast<QDialog*>(objecte)) {
-                vistos << dialeg->windowTitle();
-                QPointer<QDialog> guard(dialeg);
-                QTimer::singleShot(0, dialeg, [this, guard] {
-                    if (guard)
-                        Contesta(*guard);
-                });
-            }
-        }
-        return false;
+        QPointer<QDialog> guard(&dialeg);
+        QTimer::singleShot(0, &dialeg, [this, guard] {
+            if (guard)
+                Contesta(*guard);
+        });
     }
 
 private:
@@ -116,6 +115,21 @@ private:
 
 class TstAprenent : public QObject {
     Q_OBJECT
+public:
+    // QtTest's watchdog ends a test function after QTEST_FUNCTION_TIMEOUT
+    // milliseconds (five minutes unless set), read when the first test
+    // starts; QTEST_MAIN calls this before that. Unless the variable is set,
+    // a long run gets time for its steps at ten times their usual 2 ms.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            return;
+        constexpr qint64 MilisPerPas = 20;
+        const qint64 limit = 5 * 60 * 1000 + Passos() * MilisPerPas;
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::min<qint64>(limit, std::numeric_limits<int>::max())));
+    }
+
 private slots:
     void aprenentAlAtzar();
 
@@ -185,11 +199,10 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         f.text("LbEncerts") != QString::fromStdString(TextEncerts(d)))
         return "tally labels disagree with the counts";
 
-    static const QRegularExpression producte(QStringLiteral("^(\\d) x (\\d+)$"));
-    const auto m = producte.match(f.text("LbEnunciat"));
-    if (!m.hasMatch() || m.captured(2).toInt() > 10)
+    const auto enunciat = Enunciat::Llegeix(f.form);
+    if (!enunciat || enunciat->factor > 10)
         return "statement " + f.text("LbEnunciat");
-    if (m.captured(1).toInt() != s.TaulaActual || m.captured(2).toInt() != s.SegonFactor ||
+    if (enunciat->taula != s.TaulaActual || enunciat->factor != s.SegonFactor ||
         s.ResultatCorrecte != s.TaulaActual * s.SegonFactor)
         return "expected answer is not the product shown";
 
@@ -229,7 +242,7 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
 void TstAprenent::aprenentAlAtzar()
 {
     const int llavor = Entorn("XIFROLET_LLAVOR", 20261215);
-    const int passos = Entorn("XIFROLET_PASSOS", 20000);
+    const int passos = Passos();
     std::mt19937 atzar(llavor);
     Contestador contestador(atzar);
     Finestra f;

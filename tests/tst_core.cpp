@@ -189,7 +189,6 @@ void TstCore::saltejadaPreguntaCadaFactorUnCop()
     QCOMPARE(estat.SegonFactor, TaulaAcabada);
     // The twelfth draw asks the generator nothing.
     QCOMPARE(atzar.demandes, (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-    QVERIFY(!atzar.fora);
 }
 
 void TstCore::qualsevolOrdre()

@@ -6,6 +6,7 @@
 #include "core/versio.h"
 #include "forms/inffin.h"
 #include "tests/suport/finestra.h"
+#include "tests/suport/lectures.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,17 +16,6 @@ using namespace xifrolet;
 using namespace conductor;
 
 namespace {
-
-struct Informe {
-    QString comentari, tipus, estadistiques, puntuacio, comiat;
-};
-
-Informe Llegeix(QWidget& d)
-{
-    return {Control<QLabel>(d, "LbComentari").text(), Control<QLabel>(d, "LbTipusTaula").text(),
-            Control<QLabel>(d, "LbEstadistiques").text(), Control<QLabel>(d, "LbPuntuacio").text(),
-            Control<QLabel>(d, "LbComiat").text()};
-}
 
 const QString Pregunta = QStringLiteral("és el resultat d'aquesta multiplicació?");
 
@@ -88,14 +78,13 @@ void TstDialegs::liniesDeLInforme()
     TFInformeFinal informe(dades, nullptr);
     Informe llegit;
     QuanAparegui([&](QWidget& d) {
-        llegit = Llegeix(d);
+        llegit = Informe::Llegeix(d);
         Prem(Qt::Key_Escape);
         QVERIFY(d.isVisible());
         Prem(Qt::Key_Return); // "Tancar" has the focus
     });
     informe.exec();
-    QCOMPARE(QStringList({llegit.comentari, llegit.tipus, llegit.estadistiques, llegit.puntuacio}),
-             linies);
+    QCOMPARE(llegit.linies(), linies);
     QCOMPARE(llegit.comiat, "Fins una altra.");
     QCOMPARE(informe.windowTitle(), "Informe final");
     // The report reads the session and changes nothing in it.
@@ -132,7 +121,7 @@ void TstDialegs::nomDonat_data()
 void TstDialegs::nomDonat()
 {
     QFETCH(QString, nom);
-    Finestra f{2, 3}; // 1 x 3 before the name, then free draws
+    Finestra f({2, 3}, AtzarGuionat::Despres::Lliure); // 1 x 3 before the name
     QuanAparegui([&](QWidget& d) {
         QCOMPARE(d.windowTitle(), "Nom");
         QCOMPARE(Control<QLabel>(d, "LbComEtDius").text(), "Hola, com et dius?");
@@ -150,7 +139,7 @@ void TstDialegs::nomDonat()
 
     Informe informe;
     QuanAparegui([&](QWidget& d) {
-        informe = Llegeix(d);
+        informe = Informe::Llegeix(d);
         QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
         TancaPelMarc(d);
     });

@@ -5,10 +5,10 @@
 // its places, a finished table, Restart, and closing by the frame.
 #include "forms/programa.h"
 #include "tests/suport/finestra.h"
+#include "tests/suport/lectures.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -18,27 +18,15 @@ using namespace conductor;
 
 namespace {
 
-// Counts the dialogs that show, whatever opens them.
-class ComptaDialegs : public QObject {
-public:
-    ComptaDialegs() { qApp->installEventFilter(this); }
-    QStringList vistos;
+// Where a learner finishes from.
+enum class Lloc { Menu, BarraDEines, Boto };
 
-protected:
-    bool eventFilter(QObject* objecte, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(objecte))
-            vistos << static_cast<QWidget*>(objecte)->windowTitle();
-        return false;
-    }
-};
-
-// Restart: reads the report, then chooses table `taula` asked in order.
-void TornaACommencarAmbLaTaula(Finestra& f, int posicio, QStringList& informe)
+// Restart: reads the report, then chooses the table at `posicio` of the
+// choice dialog, asked in order.
+void TornaACommencarAmbLaTaula(Finestra& f, int posicio, Informe& informe)
 {
     QuanAparegui([&informe, posicio](QWidget& d) {
-        for (const char* nom : {"LbComentari", "LbTipusTaula", "LbEstadistiques", "LbPuntuacio"})
-            informe << Control<QLabel>(d, nom).text();
+        informe = Informe::Llegeix(d);
         QuanAparegui([posicio](QWidget& tria) {
             QCOMPARE(tria.windowTitle(), "Tria de les taules");
             ClicaRadio(tria, "RGTaules", posicio);
@@ -99,46 +87,54 @@ void TstPrograma::arrencada()
 
 void TstPrograma::acabar_data()
 {
-    QTest::addColumn<int>("lloc"); // 0 menu, 1 toolbar, 2 button
+    QTest::addColumn<Lloc>("lloc");
     QTest::addColumn<Tancament>("tancament");
-    QTest::newRow("menu, boto Tancar") << 0 << Tancament::Boto;
-    QTest::newRow("barra d'eines, Retorn") << 1 << Tancament::Retorn;
-    QTest::newRow("boto Acabar, marc") << 2 << Tancament::Marc;
+    QTest::newRow("menu, boto Tancar") << Lloc::Menu << Tancament::Boto;
+    QTest::newRow("barra d'eines, Retorn") << Lloc::BarraDEines << Tancament::Retorn;
+    QTest::newRow("boto Acabar, marc") << Lloc::Boto << Tancament::Marc;
 }
 
 void TstPrograma::acabar()
 {
-    QFETCH(int, lloc);
+    QFETCH(Lloc, lloc);
     QFETCH(Tancament, tancament);
-    Finestra f{2, 2}; // 1 x 2
+    Finestra f({2, 2}, AtzarGuionat::Despres::Lliure); // 1 x 2
     f.respon("2");
-    QStringList informe;
+    QString titol;
+    Informe informe;
     const bool acabat = AcabaElPrograma([&] {
         QuanAparegui([&](QWidget& d) {
-            informe << d.windowTitle() << Control<QLabel>(d, "LbPuntuacio").text();
+            titol = d.windowTitle();
+            informe = Informe::Llegeix(d);
             Tanca(d, tancament, "BitBtn1");
         });
-        if (lloc == 0)
+        switch (lloc) {
+        case Lloc::Menu:
             TriaDelMenu(f.form, "MFitxer", "ActSortir");
-        else if (lloc == 1)
+            break;
+        case Lloc::BarraDEines:
             QTest::mouseClick(&Control<QToolButton>(f.form, "TBSortir"), Qt::LeftButton);
-        else
+            break;
+        case Lloc::Boto:
             QTest::mouseClick(&f.boto("BSortir"), Qt::LeftButton);
+            break;
+        }
     });
     QVERIFY(acabat);
-    QCOMPARE(informe, QStringList({"Informe final", "Has tret un 10."}));
+    QCOMPARE(titol, "Informe final");
+    QCOMPARE(informe.puntuacio, "Has tret un 10.");
     QVERIFY(!f.form.isVisible());
 }
 
 void TstPrograma::tornarAComencarITaulaAcabada()
 {
-    Finestra f{4, 3}; // 2 x 3
+    Finestra f({4, 3, 6, 5}, AtzarGuionat::Despres::Lliure); // 2 x 3, then 3 x 5
     f.respon("6");
     f.boto("BUnAltre").click();
     f.respon("1");
-    QStringList informe;
+    Informe informe;
     TornaACommencarAmbLaTaula(f, 8, informe); // the 4
-    QCOMPARE(informe,
+    QCOMPARE(informe.linies(),
              QStringList({"Avui has fet 2 multiplicacions", "de diverses taules de multiplicar",
                           "i n'has encertat 1.", "Has tret un 5."}));
     QCOMPARE(f.dades.NumFetes, 0);
@@ -152,18 +148,17 @@ void TstPrograma::tornarAComencarITaulaAcabada()
             Prem(Qt::Key_Return);
     }
     QCOMPARE(f.dades.NumEncerts, 11);
-    QStringList final;
+    Informe final;
     const bool acabat = AcabaElPrograma([&] {
         QuanAparegui([&](QWidget& d) {
-            for (const char* nom : {"LbComentari", "LbTipusTaula", "LbPuntuacio"})
-                final << Control<QLabel>(d, nom).text();
+            final = Informe::Llegeix(d);
             Prem(Qt::Key_Return);
         });
         Prem(Qt::Key_Return); // "Una altra" after the eleventh answer
     });
     QVERIFY(acabat);
-    QCOMPARE(final, QStringList({"Avui has fet 11 multiplicacions", "de la taula del 4",
-                                 "Has tret un 10."}));
+    QCOMPARE(final.linies(), QStringList({"Avui has fet 11 multiplicacions", "de la taula del 4",
+                                          "i n'has encertat 11.", "Has tret un 10."}));
     QVERIFY(!f.form.isVisible());
 }
 

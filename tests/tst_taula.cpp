@@ -175,7 +175,7 @@ void TstTaula::respostaDolentaITornarHi()
 
 void TstTaula::enterDespresDeComprovarDemanaUnaAltra()
 {
-    Finestra f{4, 5, 18, 3}; // 2 x 5, then 9 x 3
+    Finestra f({4, 5, 18, 3}, AtzarGuionat::Despres::Lliure); // 2 x 5, then 9 x 3
     f.respon("10");
     QCOMPARE(f.dades.NumFetes, 1);
     // The focus is on "Una altra": Enter asks the next question.
@@ -193,7 +193,7 @@ void TstTaula::enterDespresDeComprovarDemanaUnaAltra()
 
 void TstTaula::unaAltraNoComptaRes()
 {
-    Finestra f{0, 0};
+    Finestra f({0, 0}, AtzarGuionat::Despres::Lliure);
     f.respon("5");
     for (int i = 0; i < 3; ++i)
         f.boto("BUnAltre").click();
@@ -240,8 +240,9 @@ void TstTaula::escNoFaRes()
 
 void TstTaula::noEsUnNombre()
 {
-    Finestra f{14, 1}; // 7 x 1
-    f.respon("3");     // one tally in hand before the bad answer
+    // 7 x 1, answered wrong: one tally in hand before the bad answer.
+    Finestra f({14, 1}, AtzarGuionat::Despres::Lliure);
+    f.respon("3");
     f.boto("BUnAltre").click();
     const QString enunciat = f.text("LbEnunciat");
     const auto draws = f.atzar.demandes.size();

@@ -26,6 +26,29 @@ using Pesos = std::array<std::uint16_t, 10>;
 
 namespace {
 
+// The items of "RGGeneral".
+enum General { TotesIgual, AlgunesMes };
+
+// The radio groups a table row clicks in, and one click on an item of one.
+enum class Bloc { General, Taules, Ordre };
+struct Clic {
+    Bloc bloc;
+    int item;
+};
+
+const char* NomDe(Bloc bloc)
+{
+    switch (bloc) {
+    case Bloc::General:
+        return "RGGeneral";
+    case Bloc::Taules:
+        return "RGTaules";
+    case Bloc::Ordre:
+        return "RGTipusPreguntes";
+    }
+    Q_UNREACHABLE();
+}
+
 ui::GrupRadio& Grup(QWidget& dialeg, const char* nom)
 {
     return Control<ui::GrupRadio>(dialeg, nom);
@@ -106,7 +129,7 @@ void TstTria::totesMaiEsTornenTotesIguals()
 {
     Dades dades;
     Obre(dades, [](QWidget& d) {
-        ClicaRadio(d, "RGGeneral", 1);
+        ClicaRadio(d, "RGGeneral", AlgunesMes);
         for (int taula = 0; taula < 10; ++taula)
             ClicaRadio(d, PesDe(taula), Mai);
         DAcord(d);
@@ -119,7 +142,7 @@ void TstTria::algunesMesQueLesAltres()
 {
     Dades dades;
     Obre(dades, [](QWidget& d) {
-        ClicaRadio(d, "RGGeneral", 1);
+        ClicaRadio(d, "RGGeneral", AlgunesMes);
         QVERIFY(Control<QWidget>(d, "PnTaules").isVisible());
         for (int taula = 0; taula < 10; ++taula)
             QCOMPARE(Grup(d, PesDe(taula)).itemIndex(), int(Molt));
@@ -174,39 +197,45 @@ void TstTria::unaTaulaPelLlocDelCinc()
 
 void TstTria::transicions_data()
 {
-    QTest::addColumn<QList<int>>("clics"); // pairs: group (0 general, 1 taules, 2 ordre), item
+    QTest::addColumn<QList<Clic>>("clics");
     QTest::addColumn<bool>("ambDAcord");
     QTest::addColumn<bool>("unaTaula");
     QTest::addColumn<Pesos>("pesos");
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<TipusPregunta>("tipus");
     QTest::addColumn<bool>("panell");
     QTest::addColumn<bool>("ordre");
 
     const Pesos iguals{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
     const Pesos nomesLa7{0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
+    const Clic la7{Bloc::Taules, 5};
     QTest::newRow("una taula i totes igual, d'acord")
-        << QList<int>{1, 5, 0, 0} << true << false << iguals << 0 << false << false;
+        << QList<Clic>{la7, {Bloc::General, TotesIgual}} << true << false << iguals << PerOrdre
+        << false << false;
     QTest::newRow("una taula i totes igual, tancat pel marc")
-        << QList<int>{1, 5, 0, 0} << false << false << nomesLa7 << 0 << false << false;
+        << QList<Clic>{la7, {Bloc::General, TotesIgual}} << false << false << nomesLa7 << PerOrdre
+        << false << false;
     QTest::newRow("una taula i algunes mes, d'acord")
-        << QList<int>{1, 5, 0, 1} << true << false << iguals << 0 << true << false;
+        << QList<Clic>{la7, {Bloc::General, AlgunesMes}} << true << false << iguals << PerOrdre
+        << true << false;
     QTest::newRow("una taula saltejada, tancat pel marc")
-        << QList<int>{1, 5, 2, 1} << false << true << nomesLa7 << 1 << false << true;
+        << QList<Clic>{la7, {Bloc::Ordre, Saltejada}} << false << true << nomesLa7 << Saltejada
+        << false << true;
     QTest::newRow("una taula en qualsevol ordre, d'acord")
-        << QList<int>{1, 5, 2, 2} << true << true << nomesLa7 << 2 << false << true;
+        << QList<Clic>{la7, {Bloc::Ordre, QualsevolOrdre}} << true << true << nomesLa7
+        << QualsevolOrdre << false << true;
     QTest::newRow("una taula sense ordre triat, tancat pel marc")
-        << QList<int>{1, 5} << false << true << nomesLa7 << 0 << false << true;
+        << QList<Clic>{la7} << false << true << nomesLa7 << PerOrdre << false << true;
     QTest::newRow("obert i tancat pel marc")
-        << QList<int>{} << false << false << iguals << 0 << false << false;
+        << QList<Clic>{} << false << false << iguals << PerOrdre << false << false;
 }
 
 void TstTria::transicions()
 {
-    QFETCH(QList<int>, clics);
+    QFETCH(QList<Clic>, clics);
     QFETCH(bool, ambDAcord);
     QFETCH(bool, unaTaula);
     QFETCH(Pesos, pesos);
-    QFETCH(int, tipus);
+    QFETCH(TipusPregunta, tipus);
     QFETCH(bool, panell);
     QFETCH(bool, ordre);
 
@@ -217,10 +246,9 @@ void TstTria::transicions()
     dades.TipusPreguntes = QualsevolOrdre;
     dades.PesTaula.fill(Mai);
     dades.PesTaula[2] = Molt;
-    const char* grups[] = {"RGGeneral", "RGTaules", "RGTipusPreguntes"};
     Obre(dades, [&](QWidget& d) {
-        for (int i = 0; i + 1 < clics.size(); i += 2)
-            ClicaRadio(d, grups[clics[i]], clics[i + 1]);
+        for (const Clic& clic : clics)
+            ClicaRadio(d, NomDe(clic.bloc), clic.item);
         QCOMPARE(Control<QWidget>(d, "PnTaules").isVisible(), panell);
         QCOMPARE(Grup(d, "RGTipusPreguntes").isVisible(), ordre);
         QVERIFY(!(panell && ordre));
@@ -231,7 +259,7 @@ void TstTria::transicions()
     });
     QCOMPARE(dades.UnaTaula, unaTaula);
     QCOMPARE(dades.PesTaula, pesos);
-    QCOMPARE(int(dades.TipusPreguntes), tipus);
+    QCOMPARE(dades.TipusPreguntes, std::uint16_t(tipus));
     if (unaTaula)
         QCOMPARE(dades.TaulaTriada, 7);
 }
@@ -246,9 +274,9 @@ void TstTria::escNoTancaITeclesDeFletxa()
         // choice to "Algunes més que les altres".
         Grup(d, "RGGeneral").boto(0)->setFocus();
         Prem(Qt::Key_Space);
-        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), 0);
+        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), int(TotesIgual));
         Prem(Qt::Key_Down);
-        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), 1);
+        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), int(AlgunesMes));
         QVERIFY(Control<QWidget>(d, "PnTaules").isVisible());
         DAcord(d);
     });

@@ -9,12 +9,21 @@
 #include <random>
 #include <vector>
 
-// Plays back scripted draws; once the script runs out it draws from a
-// fixed-seed generator, so a test scripts only the draws it is about.
+// Plays back scripted draws. A scripted value that Random(n) could never
+// return fails the test that drew it, as does a draw past the end of the
+// script unless the test lets free draws follow; free draws come from a
+// fixed-seed generator. Failures name the draw by its index in `demandes`.
 class AtzarGuionat : public xifrolet::Atzar {
 public:
+    // What a draw past the end of the script does.
+    enum class Despres { Falla, Lliure };
+
+    // No script: every draw is free.
     AtzarGuionat() = default;
-    AtzarGuionat(std::initializer_list<int> guio) : guio(guio) {}
+    AtzarGuionat(std::initializer_list<int> guio, Despres despres = Despres::Falla)
+        : guio(guio), m_despres(despres)
+    {
+    }
 
     void SembraAmbLaHora() override { ++sembres; }
     int Random(int n) override;
@@ -22,8 +31,10 @@ public:
     std::deque<int> guio;
     std::vector<int> demandes; // the n of every call, in order
     int sembres = 0;
-    bool fora = false; // a scripted value was out of 0..n-1
 
 private:
+    int Lliure(int n);
+
+    Despres m_despres = Despres::Lliure;
     std::mt19937 m_generador{12345};
 };

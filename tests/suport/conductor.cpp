@@ -6,7 +6,7 @@
 #include "ui/grupradio.h"
 
 #include <QApplication>
-#include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -26,30 +26,84 @@ void MostraIActiva(QWidget& finestra)
     QVERIFY(QTest::qWaitForWindowActive(&finestra));
 }
 
+namespace {
+
+// Names the test function and row under way: a watcher outlives a test that
+// ended early, and must not act in the next one.
+QByteArray TestEnCurs()
+{
+    return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+}
+
+// Closes a modal window whatever its handlers would let through, so that
+// its exec() returns.
+void Despatxa(QWidget& modal)
+{
+    if (auto* dialeg = qobject_cast<QDialog*>(&modal))
+        dialeg->done(QDialog::Rejected);
+    else
+        modal.close();
+}
+
+// Once a check has failed, the test is only unwinding: every modal window
+// that shows is closed at once, as no handler will come to close it.
+void EscombraDespresDUnaFallada()
+{
+    static QPointer<QTimer> escombra;
+    if (escombra)
+        return;
+    escombra = new QTimer(qApp);
+    escombra->setInterval(5);
+    QObject::connect(escombra, &QTimer::timeout, escombra, [] {
+        if (!QTest::currentTestFailed())
+            return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+            Despatxa(*modal);
+    });
+    escombra->start();
+}
+
+// Runs `accio` on a modal window. A failed check returns from it early,
+// leaving the window open: it is closed then, or its exec() would wait forever.
+void Tracta(QPointer<QWidget> modal, const std::function<void(QWidget& finestra)>& accio)
+{
+    accio(*modal);
+    if (modal && modal->isVisible()) {
+        if (!QTest::currentTestFailed())
+            QTest::qFail("the window was still open after its handler", __FILE__, __LINE__);
+        Despatxa(*modal);
+    }
+}
+
+} // namespace
+
 void QuanAparegui(std::function<void(QWidget& finestra)> accio)
 {
+    EscombraDespresDUnaFallada();
     QPointer<QWidget> abans = QApplication::activeModalWidget();
     auto* vigia = new QTimer(qApp);
     vigia->setInterval(5);
-    QObject::connect(
-        vigia, &QTimer::timeout, vigia,
-        [vigia, abans, accio = std::move(accio), rellotge = QElapsedTimer()]() mutable {
-            if (!rellotge.isValid())
-                rellotge.start();
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != abans && modal->isVisible() &&
-                QApplication::activeWindow() == modal) {
-                vigia->deleteLater();
-                vigia->stop();
-                accio(*modal);
-            } else if (rellotge.elapsed() > 2000) {
-                vigia->deleteLater();
-                vigia->stop();
-                QTest::qFail("no modal window appeared", __FILE__, __LINE__);
-                if (modal)
-                    modal->close();
-            }
-        });
+    QObject::connect(vigia, &QTimer::timeout, vigia,
+                     [vigia, abans, accio = std::move(accio), test = TestEnCurs(),
+                      rellotge = QElapsedTimer()]() mutable {
+                         const auto plega = [vigia] {
+                             vigia->deleteLater();
+                             vigia->stop();
+                         };
+                         if (TestEnCurs() != test || QTest::currentTestFailed())
+                             return plega();
+                         if (!rellotge.isValid())
+                             rellotge.start();
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal && modal != abans && modal->isVisible() &&
+                             QApplication::activeWindow() == modal) {
+                             plega();
+                             Tracta(modal, accio);
+                         } else if (rellotge.elapsed() > 2000) {
+                             plega();
+                             QTest::qFail("no modal window appeared", __FILE__, __LINE__);
+                         }
+                     });
     vigia->start();
 }
 
@@ -140,6 +194,22 @@ void Tanca(QWidget& dialeg, Tancament manera, const char* boto)
         TancaPelMarc(dialeg);
         break;
     }
+}
+
+ComptaDialegs::ComptaDialegs()
+{
+    qApp->installEventFilter(this);
+}
+
+bool ComptaDialegs::eventFilter(QObject* objecte, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* dialeg = qobject_cast<QDialog*>(objecte)) {
+            vistos << dialeg->windowTitle();
+            Vist(*dialeg);
+        }
+    }
+    return false;
 }
 
 void DesaCaptura(QWidget& finestra, const QString& nom)

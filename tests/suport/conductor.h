@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+
+class QDialog;
 
 // Helpers that act as a learner at the keyboard and the mouse, for windows
 // that may be modal.
@@ -16,8 +19,11 @@ namespace conductor {
 void MostraIActiva(QWidget& finestra);
 
 // Runs `accio` on the next modal window to appear (other than the one open
-// now) once it is the active window, from inside its own event loop. Fails the test if none
-// appears within two seconds.
+// now) once it is the active window, from inside its own event loop. Fails
+// the test if none appears within two seconds, or if the window is still open
+// when `accio` returns. Whatever `accio` did, the window is closed after it;
+// once a check has failed, every modal window is closed as it shows, so a
+// failing test never hangs.
 void QuanAparegui(std::function<void(QWidget& finestra)> accio);
 
 // Types text into whichever widget has the focus, one key at a time.
@@ -49,6 +55,18 @@ void TancaPelMarc(QWidget& finestra);
 // Enter on the focused button, or the frame's close box.
 enum class Tancament { Boto, Retorn, Marc };
 void Tanca(QWidget& dialeg, Tancament manera, const char* boto);
+
+// Counts the dialogs that show, whatever opens them, by their titles.
+class ComptaDialegs : public QObject {
+public:
+    ComptaDialegs();
+    QStringList vistos;
+
+protected:
+    // Each dialog as it shows, once counted.
+    virtual void Vist(QDialog&) {}
+    bool eventFilter(QObject* objecte, QEvent* event) override;
+};
 
 // Saves a picture of the window into the build tree's screenshot folder, or
 // the folder XIFROLET_CAPTURES names; "@2x" marks a HiDPI one.

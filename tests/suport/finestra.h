@@ -14,9 +14,12 @@
 #include <QPushButton>
 
 // A main window on its own state, shown and active: the first session has
-// begun, drawing the scripted values first.
+// begun, drawing the scripted values first, or free values when none are.
 struct Finestra {
-    explicit Finestra(std::initializer_list<int> guio = {}) : atzar(guio)
+    Finestra() { conductor::MostraIActiva(form); }
+    explicit Finestra(std::initializer_list<int> guio,
+                      AtzarGuionat::Despres despres = AtzarGuionat::Despres::Falla)
+        : atzar(guio, despres)
     {
         conductor::MostraIActiva(form);
     }

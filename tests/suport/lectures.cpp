@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/suport/lectures.h"
+
+#include "tests/suport/conductor.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace {
+
+QString Text(QWidget& finestra, const char* nom)
+{
+    return conductor::Control<QLabel>(finestra, nom).text();
+}
+
+} // namespace
+
+Informe Informe::Llegeix(QWidget& dialeg)
+{
+    return {Text(dialeg, "LbComentari"), Text(dialeg, "LbTipusTaula"),
+            Text(dialeg, "LbEstadistiques"), Text(dialeg, "LbPuntuacio"), Text(dialeg, "LbComiat")};
+}
+
+std::optional<Enunciat> Enunciat::Llegeix(QWidget& finestra)
+{
+    static const QRegularExpression producte(QStringLiteral("^(\\d) x (\\d+)$"));
+    const auto m = producte.match(Text(finestra, "LbEnunciat"));
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Enunciat{m.captured(1).toInt(), m.captured(2).toInt()};
+}

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// What the windows say, read off their labels as a learner reads them.
+
+// The final report.
+struct Informe {
+    static Informe Llegeix(QWidget& dialeg);
+
+    // The four lines about the session, top to bottom.
+    QStringList linies() const { return {comentari, tipus, estadistiques, puntuacio}; }
+
+    QString comentari, tipus, estadistiques, puntuacio, comiat;
+};
+
+// The multiplication the main window asks, "taula x factor"; nothing if the
+// statement reads otherwise.
+struct Enunciat {
+    static std::optional<Enunciat> Llegeix(QWidget& finestra);
+
+    int taula = 0;
+    int factor = 0;
+};
