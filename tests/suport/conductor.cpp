@@ -5,6 +5,7 @@
 
 #include "ui/grupradio.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace conductor {
 
@@ -144,7 +147,17 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors)
 void PremAlt(Qt::Key lletra)
 {
     Prem(lletra, Qt::AltModifier);
-    QTest::qWait(150);
+    // A mnemonic holds its button down for a moment and clicks it when it comes
+    // back up: wait for that instead of guessing how long a busy machine takes.
+    const auto algunPremut = [] {
+        const QWidget* finestra = QApplication::activeWindow();
+        if (!finestra)
+            return false;
+        const auto botons = finestra->findChildren<QAbstractButton*>();
+        return std::any_of(botons.begin(), botons.end(),
+                           [](const QAbstractButton* b) { return b->isDown(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!algunPremut(), 5000);
 }
 
 void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
