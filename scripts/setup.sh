@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Xifrolet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, from Debian's packages, whatever the build, the tests and the
-# program need and this machine lacks. Safe to run again: it installs nothing
-# that is already there.
+# Installs, from Debian's packages, whatever the build, the tests, the
+# benchmarks and the package checks need and this machine lacks. Safe to run
+# again: it installs nothing that is already there. As root it installs
+# directly, otherwise through sudo; with neither, it prints the command an
+# administrator must run and fails.
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
-  libgl-dev fonts-dejavu-core
+  cmake make g++ git
+  qt6-base-dev qt6-svg-dev fonts-dejavu-core
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream debhelper lintian reuse
 )
 
 missing=()
@@ -20,8 +21,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+elif command -v sudo >/dev/null; then
+  as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
+else
+  echo "These Debian packages are missing; an administrator must run, as root:" >&2
+  echo "apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests again there. The window tests
-# use Qt's offscreen platform: no display is needed.
+# UndefinedBehaviorSanitizer and runs the tests again there; last, builds the
+# Debian package and checks it. The window tests use Qt's offscreen platform:
+# no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -15,4 +16,7 @@ cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DXIFROLET_SANITIZERS=ON
 cmake --build build-sanitizers -j"$(nproc)"
 # The package checks are about files, not code: the first run covers them.
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
-    -E '^(deb_contents|desktop_file_valid|metainfo_valid)$'
+    -E '^(desktop_file_valid|metainfo_valid)$'
+
+echo "== the Debian package"
+scripts/deb.sh

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from debian/ as a distribution would, then checks
+# it: the licence information of the sources, the files the package installs
+# and where, its dependencies, the desktop entry and metainfo as installed,
+# and lintian. Everything lands in build-deb/; the tree itself stays clean.
+# The tests are not run inside the package build (DEB_BUILD_OPTIONS=nocheck):
+# scripts/test.sh has just run them on the same sources.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+versio=$(sed -n 's/^project(Xifrolet VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$versio" ] || { echo "no version in CMakeLists.txt's project()"; exit 1; }
+id=cat.xifrolet.Xifrolet
+mides=(16 24 32 48 64 128 256)
+arquitectura=$(dpkg --print-architecture)
+
+echo "== licences (reuse lint, debian/copyright)"
+informe=$(reuse lint 2>&1) || { echo "$informe"; exit 1; }
+tests/packaging/copyright_matches.py .
+
+versio_deb=$(dpkg-parsechangelog -S Version)
+if [ "${versio_deb%-*}" != "$versio" ]; then
+    echo "debian/changelog is at $versio_deb, but the project is at version $versio"
+    exit 1
+fi
+
+echo "== dpkg-buildpackage"
+# dpkg-buildpackage writes next to the source folder: build from a copy of
+# the tracked files, so that its output stays inside build-deb/.
+feina=$PWD/build-deb
+font=$feina/xifrolet-$versio
+rm -rf "$feina"
+mkdir -p "$font"
+git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$font"
+(cd "$font" &&
+    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
+        dpkg-buildpackage -us -uc -b --build-profiles=nocheck >"$feina/build.log" 2>&1) ||
+    { tail -n 60 "$feina/build.log"; exit 1; }
+
+deb=$feina/xifrolet_${versio_deb}_${arquitectura}.deb
+canvis=$feina/xifrolet_${versio_deb}_${arquitectura}.changes
+[ -f "$deb" ] || { echo "expected $deb; the build made:"; ls "$feina"; exit 1; }
+
+echo "== contents"
+arrel=$feina/arrel
+dpkg-deb -x "$deb" "$arrel"
+esperats=(
+    usr/bin/xifrolet
+    usr/share/applications/$id.desktop
+    usr/share/metainfo/$id.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/$id.svg
+    usr/share/man/man1/xifrolet.1.gz
+    usr/share/doc/xifrolet/copyright
+    usr/share/doc/xifrolet/changelog.Debian.gz
+)
+for m in "${mides[@]}"; do
+    esperats+=("usr/share/icons/hicolor/${m}x${m}/apps/$id.png")
+done
+if ! diff -u <(printf '%s\n' "${esperats[@]}" | sort) \
+             <(cd "$arrel" && find . ! -type d | sed 's|^\./||' | sort); then
+    echo "the package's files (+) differ from the expected ones (-)"
+    exit 1
+fi
+
+[ -x "$arrel/usr/bin/xifrolet" ] || { echo "usr/bin/xifrolet is not executable"; exit 1; }
+if readelf -d "$arrel/usr/bin/xifrolet" | grep -E 'RPATH|RUNPATH'; then
+    echo "usr/bin/xifrolet carries a library search path"
+    exit 1
+fi
+readelf -d "$arrel/usr/bin/xifrolet" | grep -q 'FLAGS.*BIND_NOW' ||
+    { echo "usr/bin/xifrolet is not linked with -z now"; exit 1; }
+
+for m in "${mides[@]}"; do
+    png=$arrel/usr/share/icons/hicolor/${m}x${m}/apps/$id.png
+    file -b "$png" | grep -q "^PNG image data, $m x $m," ||
+        { echo "${m}x${m} icon is: $(file -b "$png")"; exit 1; }
+done
+
+zcat "$arrel/usr/share/man/man1/xifrolet.1.gz" | grep -q "^\.TH XIFROLET 1 .*\"Xifrolet $versio\"" ||
+    { echo "the manual page does not carry version $versio"; exit 1; }
+
+entrada=$arrel/usr/share/applications/$id.desktop
+exec_=$(sed -n 's/^Exec=//p' "$entrada")
+icona=$(sed -n 's/^Icon=//p' "$entrada")
+[ -x "$arrel/usr/bin/$exec_" ] || { echo "Exec=$exec_ is not a packaged program"; exit 1; }
+[ -f "$arrel/usr/share/icons/hicolor/scalable/apps/$icona.svg" ] ||
+    { echo "Icon=$icona is not a packaged icon"; exit 1; }
+tests/packaging/desktop_file_valid.sh "$entrada"
+# Checks the metadata against the installed tree, launchable entry included.
+appstreamcli validate-tree --no-net --strict "$arrel"
+tests/packaging/metainfo_valid.sh "$arrel/usr/share/metainfo/$id.metainfo.xml" "$versio"
+
+echo "== dependencies"
+# The xcb and offscreen platform plugins ship in libqt6gui6 and the SVG
+# image and icon plugins in libqt6svg6: the linked libraries bring both.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{ print $1 }' | sed '/^$/d')
+echo "$depends" | tr '\n' ' '
+echo
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    grep -qx "$p" <<<"$depends" || { echo "Depends lacks $p"; exit 1; }
+done
+repetits=$(sort <<<"$depends" | uniq -d)
+[ -z "$repetits" ] || { echo "Depends lists twice: $repetits"; exit 1; }
+if grep -qx qt6-qpa-plugins <<<"$depends"; then
+    echo "Depends lists qt6-qpa-plugins, which holds only the VNC and tuiotouch plugins"
+    exit 1
+fi
+
+echo "== lintian --pedantic"
+# A first upload closes no bug report: that warning is expected.
+lintian --pedantic --display-info --fail-on error,warning \
+    --suppress-tags initial-upload-closes-no-bugs "$canvis"
+echo "deb: $deb checked"
