@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   libgl-dev fonts-dejavu-core
   xvfb xauth
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon xdotool
+  locales procps
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -101,10 +101,15 @@ void TstAccessibilitat::sessioNomesAmbTeclat()
             Escriu("Pol");
             QuanAparegui([&](QWidget& tria) {
                 // First stop: "Totes igual". Tab skips the hidden weights to
-                // OK, then the tables; Space picks the 0, Right the 1.
+                // OK, then the tables; Space picks the 0 and the focus goes
+                // to the order group now shown. Shift+Tab comes back to the
+                // 0, Right picks the 1.
                 Prem(Qt::Key_Tab);
                 Prem(Qt::Key_Tab);
                 Prem(Qt::Key_Space);
+                QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(),
+                         "RGTipusPreguntes");
+                Prem(Qt::Key_Backtab);
                 Prem(Qt::Key_Right);
                 Prem(Qt::Key_Tab);
                 Prem(Qt::Key_Down); // shuffled
