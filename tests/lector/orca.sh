@@ -11,6 +11,8 @@
 #
 # Exits 77 (skipped) when a tool is missing or when Orca already runs for
 # this user: Orca refuses a second instance, so runs of this script queue.
+# LECTOR_GUARDA=file keeps what Orca said; LECTOR_ESPERA is how many seconds
+# to wait for each moment (10).
 set -uo pipefail
 
 programa=$(realpath "${1:?usage: $0 path/to/xifrolet}")
@@ -25,6 +27,7 @@ for fitxer in /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-module
     [ -e "$fitxer" ] || { echo "SKIP: $fitxer is missing"; exit 77; }
 done
 
+# The lock is held by this script alone: what it starts does not inherit it.
 exec 9>"${TMPDIR:-/tmp}/xifrolet-orca-$(id -u).lock"
 flock -w 600 9 || { echo "SKIP: another run holds the lock"; exit 77; }
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
@@ -85,20 +88,20 @@ localedef -i ca_ES -f UTF-8 "$arrel/locale/ca_ES.UTF-8" 2>/dev/null ||
     { echo "SKIP: localedef could not build ca_ES.UTF-8"; exit 77; }
 unset LC_ALL LC_MESSAGES LC_CTYPE
 { export LOCPATH="$arrel/locale" LANG=ca_ES.UTF-8 LANGUAGE=ca; } 2>/dev/null
-export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 GTK_MODULES=
+export GSETTINGS_BACKEND=memory
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
 
-Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$arrel/pantalla" 2>/dev/null &
+Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$arrel/pantalla" 2>/dev/null 9>&- &
 engegats+=($!)
 fins_que test -s "$arrel/pantalla" || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$arrel/pantalla")"
 
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$arrel/bus" 2>/dev/null &
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$arrel/bus" 2>/dev/null 9>&- &
 engegats+=($!)
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$arrel/bus"
 fins_que test -S "$arrel/bus" || { echo "FAIL: no session bus"; exit 1; }
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 9>&- &
 engegats+=($!)
 
 mkdir -p "$arrel/speechd/modules"
@@ -119,11 +122,11 @@ EOF
 export LECTOR_REGISTRE="$parla"
 export SPEECHD_ADDRESS="unix_socket:$arrel/speechd.sock"
 speech-dispatcher -s -t 0 -C "$arrel/speechd" -c unix_socket -S "$arrel/speechd.sock" \
-    -P "$arrel/speechd.pid" -L "$arrel" >/dev/null 2>&1 &
+    -P "$arrel/speechd.pid" -L "$arrel" >/dev/null 2>&1 9>&- &
 engegats+=($!)
 fins_que test -S "$arrel/speechd.sock" || { echo "FAIL: speech-dispatcher did not start"; exit 1; }
 
-orca -u "$arrel/orca" --debug-file "$arrel/orca.log" >/dev/null 2>&1 &
+orca -u "$arrel/orca" --debug-file "$arrel/orca.log" >/dev/null 2>&1 9>&- &
 engegats+=($!)
 
 # --- What was said ---------------------------------------------------------
@@ -173,7 +176,7 @@ escriu() { xdotool type --delay 60 "$1"; }
 espera_maxima=60 sent 'activat' "Orca is up"
 calla
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$programa" >/dev/null 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$programa" >/dev/null 2>&1 9>&- &
 engegats+=($!)
 xifrolet=$!
 
