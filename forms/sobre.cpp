@@ -16,6 +16,10 @@ TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), m_ui(std::make_uniqu
     m_ui->setupUi(this);
     m_ui->Version->setText(m_ui->Version->text().arg(QString::fromLatin1(Versio)));
     setFixedSize(size());
+    // A screen reader reads out only the longer labels of a dialog: the name
+    // and the version are said with the button that has the focus.
+    m_ui->OKButton->setAccessibleDescription(m_ui->ProductName->text() + u' ' +
+                                             m_ui->Version->text());
     connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     move(screen()->availableGeometry().center() - rect().center());
 }

@@ -5,8 +5,6 @@
 
 #include "ui_taula.h"
 
-#include <QAccessible>
-
 #include "core/atzar.h"
 #include "core/dades.h"
 #include "core/missatges.h"
@@ -18,6 +16,7 @@
 #include "ui/botons.h"
 #include "ui/dialeg.h"
 #include "ui/etiqueta.h"
+#include "ui/lector.h"
 
 namespace xifrolet {
 
@@ -91,6 +90,11 @@ void TForm1::EscriuTotals()
 
 void TForm1::PreparaPregunta()
 {
+    // Into the field before the focused button hides and the field empties:
+    // a screen reader then hears the focus arrive and reads the question
+    // there. Otherwise the focus strays to the toolbar, the emptying moves the
+    // reader to the field unheard, and the focus then seems not to move.
+    m_ui->EResultat->setFocus();
     m_ui->LbPregunta->show();
     m_ui->BReintentar->hide();
     m_ui->BUnAltre->hide();
@@ -166,10 +170,13 @@ void TForm1::BDAcordClick()
     ++m_dades.NumFetes;
     EscriuTotals();
     m_ui->LbFelicitacio->show();
-    // A screen reader says the praise or the consolation as soon as it shows.
-    QAccessibleEvent anunci(m_ui->LbFelicitacio, QAccessible::Alert);
-    QAccessible::updateAccessibility(&anunci);
-    m_ui->BUnAltre->setFocus();
+    // Heard as the focus reaches "Una altra": the verdict, both tallies, and
+    // after a mistake how to try again.
+    QStringList veredicte{m_ui->LbFelicitacio->text(), m_ui->LbTotal->text(),
+                          m_ui->LbEncerts->text()};
+    if (m_ui->BReintentar->isVisibleTo(this))
+        veredicte << QStringLiteral("Per tornar a provar, prem Alt i T.");
+    ui::Diu(*m_ui->BUnAltre, veredicte.join(u' '));
 }
 
 void TForm1::BUnAltreClick()

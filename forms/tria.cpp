@@ -5,6 +5,8 @@
 
 #include "ui_tria.h"
 
+#include <QRadioButton>
+
 #include "core/dades.h"
 
 namespace xifrolet {
@@ -14,6 +16,11 @@ TFTria::TFTria(Dades& dades, QWidget* parent)
 {
     m_ui->setupUi(this);
     move(13, 57); // where it first appears on the screen
+    // Said with the title when the dialog opens: a screen reader user cannot
+    // glance over the groups to see what can be chosen.
+    setAccessibleDescription(QStringLiteral(
+        "Tria quines taules vols practicar: totes igual, algunes més que les altres, o només "
+        "una taula. Si prems D'acord sense triar res, practicaràs totes les taules igual."));
     connect(m_ui->RGGeneral, &ui::GrupRadio::clicked, this, &TFTria::RGGeneralClick);
     connect(m_ui->RGTaules, &ui::GrupRadio::clicked, this, &TFTria::RGTaulesClick);
     connect(m_ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);
@@ -70,8 +77,14 @@ void TFTria::RGTaulesClick()
     m_dades.PesTaula[m_dades.TaulaTriada] = Molt;
     m_ui->PnTaules->hide();
     m_ui->RGGeneral->setItemIndex(-1);
+    const bool apareix = m_ui->RGTipusPreguntes->isHidden();
     m_ui->RGTipusPreguntes->show();
     m_ui->RGTipusPreguntes->setItemIndex(m_dades.TipusPreguntes);
+    // The group comes into view with the first table chosen, by Space or a
+    // click; the focus goes to it so that a screen reader says so. The arrows,
+    // which then change the table, leave the focus among the tables.
+    if (apareix)
+        m_ui->RGTipusPreguntes->boto(m_dades.TipusPreguntes)->setFocus(Qt::TabFocusReason);
 }
 
 void TFTria::RGTipusPreguntesClick()

@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev qt6-svg-dev fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream debhelper lintian reuse
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon xdotool
+  locales procps
 )
 
 missing=()

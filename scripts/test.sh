@@ -14,9 +14,10 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 echo "== the same tests under the sanitizers"
 cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DXIFROLET_SANITIZERS=ON >/dev/null
 cmake --build build-sanitizers -j"$(nproc)"
-# The package checks are about files, not code: the first run covers them.
+# The package checks are about files, not code, and the screen reader hears
+# what the program says, not how it is built: the first run covers them.
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
-    -E '^(desktop_file_valid|metainfo_valid)$'
+    -E '^(desktop_file_valid|metainfo_valid|lector_orca)$'
 
 echo "== the Debian package"
 scripts/deb.sh

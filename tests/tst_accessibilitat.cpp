@@ -11,11 +11,15 @@
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
 #include "ui/grupradio.h"
+#include "ui/lector.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace xifrolet;
 using namespace conductor;
@@ -49,6 +53,15 @@ private slots:
     void elQueDiuLaFinestra();
     void sessioNomesAmbTeclat();
     void ordreDeTabulacio();
+    void esDiuAmbElFocus_data();
+    void esDiuAmbElFocus();
+    void elTabuladorEntraPelMarcat_data();
+    void elTabuladorEntraPelMarcat();
+    void nomsSensePunts_data();
+    void nomsSensePunts();
+    void elsMenusEsDiuenSensePunts();
+    void lesImatgesSonImatges();
+    void elsDialegsDiuenElQueCalla();
 };
 
 void TstAccessibilitat::totsElsControlsTenenNom()
@@ -83,8 +96,7 @@ void TstAccessibilitat::elQueDiuLaFinestra()
     QCOMPARE(camp->text(QAccessible::Name), "Resultat de la multiplicació");
     QVERIFY(camp->text(QAccessible::Description).startsWith("6 per 7."));
 
-    // The praise is read from the label once it shows. (Its Alert event
-    // reaches only a platform accessibility backend, which offscreen lacks.)
+    // The praise is read from the label once it shows.
     f.respon("42");
     QAccessibleInterface* felicitacio =
         QAccessible::queryAccessibleInterface(&Control<QLabel>(f.form, "LbFelicitacio"));
@@ -101,10 +113,15 @@ void TstAccessibilitat::sessioNomesAmbTeclat()
             Escriu("Pol");
             QuanAparegui([&](QWidget& tria) {
                 // First stop: "Totes igual". Tab skips the hidden weights to
-                // OK, then the tables; Space picks the 0, Right the 1.
+                // OK, then the tables; Space picks the 0 and the focus goes
+                // to the order group now shown. Shift+Tab comes back to the
+                // 0, Right picks the 1.
                 Prem(Qt::Key_Tab);
                 Prem(Qt::Key_Tab);
                 Prem(Qt::Key_Space);
+                QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(),
+                         "RGTipusPreguntes");
+                Prem(Qt::Key_Backtab);
                 Prem(Qt::Key_Right);
                 Prem(Qt::Key_Tab);
                 Prem(Qt::Key_Down); // shuffled
@@ -159,6 +176,210 @@ void TstAccessibilitat::ordreDeTabulacio()
     });
     Prem(Qt::Key_Space);
     QCOMPARE(f.text("LbPregunta"), "Iu, quin és el resultat d'aquesta multiplicació?");
+}
+
+// A screen reader hears what takes the focus. Each row answers the question
+// 6 x 7, may press a key after, and names where the focus must then be, what
+// its description must say, and every control the focus passed through on
+// the way: a stray stop (the toolbar, as the focused button hides) makes the
+// reader miss the arrival.
+void TstAccessibilitat::esDiuAmbElFocus_data()
+{
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("descripcio");
+    QTest::addColumn<QStringList>("cami");
+
+    const QString pregunta = QStringLiteral("6 per 7. Escriu el resultat i prem Retorn.");
+    QTest::newRow("encert") << "42" << 0 << "BUnAltre"
+                            << "Molt bé! Has fet 1 multiplicacions. I n'has encertat 1."
+                            << QStringList{"BUnAltre"};
+    QTest::newRow("error") << "41" << 0 << "BUnAltre"
+                           << "Llàstima, però no ho has fet bé. Has fet 1 multiplicacions. "
+                              "I n'has encertat 0. Per tornar a provar, prem Alt i T."
+                           << QStringList{"BUnAltre"};
+    QTest::newRow("Alt+T") << "41" << int(Qt::Key_T) << "EResultat" << pregunta
+                           << QStringList{"EResultat"};
+    QTest::newRow("Retorn després d'encertar")
+        << "42" << int(Qt::Key_Return) << "EResultat" << QString() << QStringList{"EResultat"};
+    QTest::newRow("Alt+A després d'errar")
+        << "41" << int(Qt::Key_A) << "EResultat" << QString() << QStringList{"EResultat"};
+}
+
+void TstAccessibilitat::esDiuAmbElFocus()
+{
+    QFETCH(QString, resposta);
+    QFETCH(int, tecla);
+    QFETCH(QString, focus);
+    QFETCH(QString, descripcio);
+    QFETCH(QStringList, cami);
+
+    Finestra f{12, 7};
+    QStringList passat;
+    const auto connexio =
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* ara) {
+            if (ara)
+                passat << ara->objectName();
+        });
+    f.respon(resposta);
+    if (tecla == Qt::Key_Return) {
+        passat.clear();
+        Prem(Qt::Key_Return);
+    } else if (tecla) {
+        passat.clear();
+        PremAlt(Qt::Key(tecla));
+    }
+    disconnect(connexio);
+
+    QWidget* enfocat = QApplication::focusWidget();
+    QVERIFY(enfocat);
+    QCOMPARE(enfocat->objectName(), focus);
+    // A new question is said as the statement reads it.
+    if (descripcio.isEmpty())
+        descripcio = QAccessible::queryAccessibleInterface(&Control<QLabel>(f.form, "LbEnunciat"))
+                         ->text(QAccessible::Name) +
+                     QStringLiteral(". Escriu el resultat i prem Retorn.");
+    QCOMPARE(QAccessible::queryAccessibleInterface(enfocat)->text(QAccessible::Description),
+             descripcio);
+    QCOMPARE(passat, cami);
+}
+
+// Tab comes into a radio group at its selected item, or at the first when
+// none is, wherever the focus last was inside the group.
+void TstAccessibilitat::elTabuladorEntraPelMarcat_data()
+{
+    QTest::addColumn<int>("abans"); // the item that last had the focus
+    QTest::addColumn<int>("marcat");
+    QTest::addColumn<int>("parada");
+
+    QTest::newRow("cap marcat") << 2 << -1 << 0;
+    QTest::newRow("Mai") << 2 << 0 << 0;
+    QTest::newRow("Poc") << 0 << 1 << 1;
+    QTest::newRow("Molt, enfocat abans Mai") << 0 << 2 << 2;
+    QTest::newRow("Molt, enfocat abans ell mateix") << 2 << 2 << 2;
+}
+
+void TstAccessibilitat::elTabuladorEntraPelMarcat()
+{
+    QFETCH(int, abans);
+    QFETCH(int, marcat);
+    QFETCH(int, parada);
+
+    QWidget finestra;
+    auto* disposicio = new QVBoxLayout(&finestra);
+    auto* davant = new QPushButton(QStringLiteral("Davant"), &finestra);
+    auto* grup = new ui::GrupRadio(&finestra);
+    grup->setItems({"Mai", "Poc", "Molt"});
+    auto* darrere = new QPushButton(QStringLiteral("Darrere"), &finestra);
+    disposicio->addWidget(davant);
+    disposicio->addWidget(grup);
+    disposicio->addWidget(darrere);
+    MostraIActiva(finestra);
+
+    grup->boto(abans)->setFocus(Qt::MouseFocusReason);
+    grup->setItemIndex(marcat);
+    davant->setFocus();
+    Prem(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grup->boto(parada));
+    Prem(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), darrere);
+    Prem(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), grup->boto(parada));
+}
+
+void TstAccessibilitat::nomsSensePunts_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("nom");
+
+    QTest::newRow("promet un diàleg") << "&Sobre..."
+                                      << "Sobre";
+    QTest::newRow("sense marca") << "Nom..."
+                                 << "Nom";
+    QTest::newRow("marca al mig") << "D'ac&ord"
+                                  << "D'acord";
+    QTest::newRow("ampersand doble") << "Pa && vi"
+                                     << "Pa & vi";
+    QTest::newRow("marca al final") << "Fitxer&"
+                                    << "Fitxer";
+    QTest::newRow("punts al mig") << "a...b"
+                                  << "a...b";
+    QTest::newRow("sense res") << "Tornar a començar"
+                               << "Tornar a començar";
+}
+
+void TstAccessibilitat::nomsSensePunts()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, nom);
+    QCOMPARE(ui::NomPerAlLector(caption), nom);
+}
+
+// The names a screen reader gets for the menus, as it walks them from the
+// menu bar; the captions keep their dots.
+void TstAccessibilitat::elsMenusEsDiuenSensePunts()
+{
+    Finestra f;
+    QAccessibleInterface* barra =
+        QAccessible::queryAccessibleInterface(f.form.findChild<QMenuBar*>());
+    QStringList noms;
+    for (int i = 0; i < barra->childCount(); ++i) {
+        QAccessibleInterface* titol = barra->child(i);
+        QCOMPARE(titol->role(), QAccessible::MenuItem);
+        noms << titol->text(QAccessible::Name) + ":";
+        QAccessibleInterface* menu = titol->child(0);
+        QVERIFY(menu);
+        for (int j = 0; j < menu->childCount(); ++j)
+            noms << menu->child(j)->text(QAccessible::Name);
+    }
+    QCOMPARE(noms,
+             QStringList({"Fitxer:", "Nom", "", "Tornar a començar", "Acabar", "Ajuda:", "Sobre"}));
+    QCOMPARE(Control<QAction>(f.form, "MAjudaSobre").text(), "&Sobre...");
+
+    // The item a reader presses runs its command.
+    QAccessibleInterface* sobre = barra->child(1)->child(0)->child(0);
+    QVERIFY(sobre->actionInterface());
+    QuanAparegui([](QWidget& d) {
+        QCOMPARE(d.windowTitle(), "Sobre les xifrolles");
+        Prem(Qt::Key_Return);
+    });
+    sobre->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void TstAccessibilitat::lesImatgesSonImatges()
+{
+    Dades dades;
+    TAboutBox sobre(nullptr);
+    TFInformeFinal informe(dades, nullptr);
+    for (auto [dialeg, nom] :
+         {std::pair<QWidget*, const char*>{&sobre, "ProgramIcon"}, {&informe, "Image1"}}) {
+        QAccessibleInterface* imatge =
+            QAccessible::queryAccessibleInterface(&Control<QWidget>(*dialeg, nom));
+        QCOMPARE(imatge->role(), QAccessible::Graphic);
+        QVERIFY(!imatge->text(QAccessible::Name).isEmpty());
+    }
+}
+
+// What a screen reader would leave out of a dialog is in a description it
+// reads: the About box's short labels, and the purpose of the table choice.
+void TstAccessibilitat::elsDialegsDiuenElQueCalla()
+{
+    TAboutBox sobre(nullptr);
+    MostraIActiva(sobre);
+    QWidget* ok = QApplication::focusWidget();
+    QCOMPARE(ok, &Control<QWidget>(sobre, "OKButton"));
+    const QString diu = QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Description);
+    QVERIFY2(diu.contains(Control<QLabel>(sobre, "ProductName").text()), qPrintable(diu));
+    QVERIFY2(diu.contains(Control<QLabel>(sobre, "Version").text()), qPrintable(diu));
+
+    Dades dades;
+    TFTria tria(dades, nullptr);
+    const QString proposit =
+        QAccessible::queryAccessibleInterface(&tria)->text(QAccessible::Description);
+    for (const QString& opcio : Control<ui::GrupRadio>(tria, "RGGeneral").items())
+        QVERIFY2(proposit.contains(opcio, Qt::CaseInsensitive), qPrintable(opcio));
+    QVERIFY(proposit.contains("D'acord sense triar res"));
 }
 
 QTEST_MAIN(TstAccessibilitat)

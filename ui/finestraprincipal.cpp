@@ -4,6 +4,7 @@
 #include "ui/finestraprincipal.h"
 
 #include "ui/dialeg.h"
+#include "ui/lector.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -15,6 +16,7 @@ namespace xifrolet::ui {
 FinestraPrincipal::FinestraPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     IgnoraEscape(*this);
+    NomenaElsMenus();
 }
 
 int FinestraPrincipal::MostraModal(QDialog& dialeg)

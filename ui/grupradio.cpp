@@ -15,6 +15,10 @@ GrupRadio::GrupRadio(QWidget* parent) : QGroupBox(parent), m_grup(new QButtonGro
     graella->setContentsMargins(8, 4, 8, 4);
     graella->setSpacing(2);
     connect(m_grup, &QButtonGroup::buttonClicked, this, [this] { emit clicked(); });
+    connect(m_grup, &QButtonGroup::idToggled, this, [this](int, bool marcat) {
+        if (marcat)
+            PosaParada();
+    });
 }
 
 void GrupRadio::setItems(const QStringList& items)
@@ -33,6 +37,7 @@ void GrupRadio::setItems(const QStringList& items)
         m_grup->addButton(boto, i);
     }
     Disposa();
+    PosaParada();
 }
 
 void GrupRadio::setColumnes(int columnes)
@@ -57,11 +62,23 @@ void GrupRadio::setItemIndex(int index)
     for (QAbstractButton* boto : m_grup->buttons())
         boto->setChecked(false);
     m_grup->setExclusive(true);
+    PosaParada();
 }
 
 QRadioButton* GrupRadio::boto(int index) const
 {
     return static_cast<QRadioButton*>(m_grup->button(index));
+}
+
+void GrupRadio::PosaParada()
+{
+    // Qt makes the item last focused the group's one stop; Tab coming in
+    // must land on the selected item instead, or on the first when none is.
+    QAbstractButton* parada = m_grup->checkedButton();
+    if (!parada)
+        parada = m_grup->button(0);
+    for (QAbstractButton* boto : m_grup->buttons())
+        boto->setFocusPolicy(boto == parada ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void GrupRadio::Disposa()

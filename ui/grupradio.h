@@ -15,6 +15,7 @@ namespace xifrolet::ui {
 // bottom and then left to right. At most one item is selected; -1 means none,
 // which is a state of its own. `clicked` is emitted when the learner picks an
 // item (mouse, Space or arrow keys), never when the program selects one.
+// Tab enters the group at its selected item.
 class GrupRadio : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ items WRITE setItems)
@@ -37,6 +38,8 @@ signals:
 
 private:
     void Disposa();
+    // Tab stops in the group only at its selected item.
+    void PosaParada();
 
     QStringList m_items;
     int m_columnes = 1;

@@ -3,11 +3,28 @@
 
 #include "ui/imatge.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace xifrolet::ui {
 
-Imatge::Imatge(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// A screen reader is told it is a picture, not an empty filler.
+QAccessibleInterface* ComAImatge(const QString& classe, QObject* objecte)
+{
+    if (classe != QLatin1String(Imatge::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(objecte), QAccessible::Graphic);
+}
+
+} // namespace
+
+Imatge::Imatge(QWidget* parent) : QWidget(parent)
+{
+    static const bool registrada = (QAccessible::installFactory(ComAImatge), true);
+    Q_UNUSED(registrada);
+}
 
 void Imatge::setFitxer(const QString& fitxer)
 {
