@@ -5,6 +5,8 @@
 
 #include "ui_sobre.h"
 
+#include "ui/etiqueta.h"
+
 #include <QScreen>
 
 namespace xifrolet {
@@ -12,6 +14,7 @@ namespace xifrolet {
 TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TAboutBox>())
 {
     m_ui->setupUi(this);
+    ui::FesLloc(*this);
     setFixedSize(size());
     connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     move(screen()->availableGeometry().center() - rect().center());
