@@ -14,6 +14,8 @@ namespace xifrolet {
 TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TAboutBox>())
 {
     m_ui->setupUi(this);
+    // The closing words run in lines of some forty letters, at any font size.
+    m_ui->Comments->setMinimumWidth(m_ui->Comments->fontMetrics().averageCharWidth() * 40);
     ui::FesLloc(*this);
     setFixedSize(size());
     connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QStringList>
 
 class QWidget;
@@ -20,6 +21,9 @@ QStringList Retalls(const QWidget& finestra);
 // Shown texts drawn smaller than the application's font: a window that
 // fixes its own size leaves out the learner who enlarged the desktop's font.
 QStringList LletresMesPetites(const QWidget& finestra);
+
+// A dark desktop theme, as it reaches Qt.
+QPalette PaletaFosca();
 
 // WCAG 2 contrast ratio between two colours, from 1 to 21.
 double Contrast(const QColor& a, const QColor& b);
