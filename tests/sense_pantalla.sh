@@ -25,7 +25,7 @@ prova() {
     fi
 }
 prova "nothing named"
-prova "X11 display gone" DISPLAY=:99
+prova "X11 display gone" DISPLAY=:9753
 prova "Wayland session, no compositor, no X" WAYLAND_DISPLAY=enlloc XDG_SESSION_TYPE=wayland
 prova "Wayland plugin missing" WAYLAND_DISPLAY=enlloc XDG_SESSION_TYPE=wayland \
     QT_QPA_PLATFORM=cap-connector

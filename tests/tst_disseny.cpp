@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -166,6 +168,7 @@ private slots:
     void resNoEsRetalla();
     void contrastAmbTemaFosc_data();
     void contrastAmbTemaFosc();
+    void glifsAmbTemaFosc();
 
 private:
     QFont m_lletraDelEscriptori;
@@ -233,6 +236,36 @@ void TstDisseny::contrastAmbTemaFosc()
         // Nor is anything cut in the dark theme's window.
         const QStringList retalls = disseny::Retalls(finestra);
         QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+    });
+}
+
+// What is not text must still show: the cross of "Tancar" and the circles of
+// the radio buttons, at 3:1 or more against what lies behind them.
+void TstDisseny::glifsAmbTemaFosc()
+{
+    QApplication::setPalette(disseny::PaletaFosca());
+    Obre(Estat::Informe, QString(), 0, [](QWidget& informe) {
+        auto& tancar = Control<QPushButton>(informe, "BitBtn1");
+        const QImage creu = tancar.icon().pixmap(tancar.iconSize()).toImage();
+        const double contrast =
+            disseny::ContrastDelDibuix(creu, tancar.palette().color(QPalette::Button));
+        QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("the cross: %1:1").arg(contrast)));
+    });
+    Obre(Estat::TriaAlgunes, QString(), 0, [](QWidget& tria) {
+        for (QRadioButton* boto : tria.findChildren<QRadioButton*>()) {
+            if (!boto->isVisible() || boto->isChecked())
+                continue;
+            QStyleOptionButton opcio;
+            opcio.initFrom(boto);
+            const QRect cercle =
+                boto->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcio, boto);
+            const QImage imatge = boto->grab(cercle).toImage();
+            const double contrast =
+                disseny::ContrastDelDibuix(imatge, boto->palette().color(QPalette::Window));
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("the empty circle of %1: %2:1")
+                                                   .arg(boto->text())
+                                                   .arg(contrast)));
+        }
     });
 }
 

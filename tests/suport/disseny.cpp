@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -252,6 +253,23 @@ double Contrast(const QColor& a, const QColor& b)
     const double la = Luminancia(a);
     const double lb = Luminancia(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double ContrastDelDibuix(const QImage& imatge, const QColor& fons)
+{
+    double maxim = 1;
+    const QImage rgba = imatge.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < rgba.height(); ++y) {
+        for (int x = 0; x < rgba.width(); ++x) {
+            const QColor c = QColor::fromRgba(rgba.pixel(x, y));
+            const double a = c.alphaF();
+            const QColor damunt = QColor::fromRgbF(c.redF() * a + fons.redF() * (1 - a),
+                                                   c.greenF() * a + fons.greenF() * (1 - a),
+                                                   c.blueF() * a + fons.blueF() * (1 - a));
+            maxim = std::max(maxim, Contrast(damunt, fons));
+        }
+    }
+    return maxim;
 }
 
 QStringList ContrastsFebles(const QWidget& finestra, double minim)

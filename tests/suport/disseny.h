@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStringList>
 
+class QImage;
 class QWidget;
 
 // Checks on how a window looks as it stands on the screen, whatever the
@@ -31,5 +32,9 @@ double Contrast(const QColor& a, const QColor& b);
 // Shown texts whose colour against the background behind them is below
 // `minim` (WCAG AA asks 4.5 for ordinary text).
 QStringList ContrastsFebles(const QWidget& finestra, double minim = 4.5);
+
+// The strongest contrast between what is drawn in `imatge` and `fons`, the
+// colour behind it: a glyph or a ring that vanishes on a theme stays near 1.
+double ContrastDelDibuix(const QImage& imatge, const QColor& fons);
 
 } // namespace disseny
