@@ -41,10 +41,10 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
     ui::Destaca(*m_ui->LbEnunciat, 1.2);
     ui::Destaca(*m_ui->EResultat, 1.33);
     ui::Destaca(*m_ui->LbFelicitacio, 1.2);
+    // What comes and goes during a question leaves the rest where it was.
     for (QWidget* control :
-         {static_cast<QWidget*>(m_ui->LbPregunta), static_cast<QWidget*>(m_ui->LbFelicitacio),
-          static_cast<QWidget*>(m_ui->BDAcord), static_cast<QWidget*>(m_ui->BReintentar),
-          static_cast<QWidget*>(m_ui->BUnAltre)})
+         std::initializer_list<QWidget*>{m_ui->LbPregunta, m_ui->LbFelicitacio, m_ui->BDAcord,
+                                         m_ui->BReintentar, m_ui->BUnAltre})
         ui::GuardaLloc(*control);
 
     m_ui->TBNom->setDefaultAction(m_ui->ActNom);
