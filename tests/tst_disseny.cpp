@@ -250,6 +250,8 @@ void TstDisseny::glifsAmbTemaFosc()
         const double contrast =
             disseny::ContrastDelDibuix(creu, tancar.palette().color(QPalette::Button));
         QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("the cross: %1:1").arg(contrast)));
+        // Drawn on nothing: the button shows around it.
+        QCOMPARE(qAlpha(creu.pixel(0, 0)), 0);
     });
     Obre(Estat::TriaAlgunes, QString(), 0, [](QWidget& tria) {
         for (QRadioButton* boto : tria.findChildren<QRadioButton*>()) {
