@@ -16,6 +16,7 @@ TFInformeFinal::TFInformeFinal(const Dades& dades, QWidget* parent)
 {
     m_ui->setupUi(this);
     move(74, 90); // where it first appears on the screen
+    ui::Destaca(*m_ui->LbPuntuacio, 1.33);
 }
 
 TFInformeFinal::~TFInformeFinal() = default;

@@ -7,6 +7,7 @@
 
 #include "core/dades.h"
 #include "ui/campdetext.h"
+#include "ui/etiqueta.h"
 
 namespace xifrolet {
 
@@ -15,7 +16,9 @@ TFNom::TFNom(Dades& dades, QWidget* parent)
 {
     m_ui->setupUi(this);
     move(200, 168); // where it first appears on the screen
+    ui::Destaca(*m_ui->LbComEtDius, 1.33);
     ui::CaractersSencers(*m_ui->EdNom);
+    ui::AmplePerAlMesLlarg(*m_ui->EdNom);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
     m_dades.NomAlumne = TextCurt();
 }

@@ -6,6 +6,7 @@
 #include "ui_sobre.h"
 
 #include "core/versio.h"
+#include "ui/etiqueta.h"
 
 #include <QScreen>
 
@@ -15,6 +16,9 @@ TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), m_ui(std::make_uniqu
 {
     m_ui->setupUi(this);
     m_ui->Version->setText(m_ui->Version->text().arg(QString::fromLatin1(Versio)));
+    // The closing words run in lines of some forty letters, at any font size.
+    m_ui->Comments->setMinimumWidth(m_ui->Comments->fontMetrics().averageCharWidth() * 40);
+    ui::FesLloc(*this);
     setFixedSize(size());
     // A screen reader reads out only the longer labels of a dialog: the name
     // and the version are said with the button that has the focus.

@@ -35,6 +35,16 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
 {
     m_ui->setupUi(this);
     move(-1, 95); // where it first appears on the screen
+    // The statement, the answer and the feedback stand out from the
+    // desktop's font, whatever its size.
+    ui::Destaca(*m_ui->LbEnunciat, 1.2);
+    ui::Destaca(*m_ui->EResultat, 1.33);
+    ui::Destaca(*m_ui->LbFelicitacio, 1.2);
+    // What comes and goes during a question leaves the rest where it was.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui->LbPregunta, m_ui->LbFelicitacio, m_ui->BDAcord,
+                                         m_ui->BReintentar, m_ui->BUnAltre})
+        ui::GuardaLloc(*control);
 
     m_ui->TBNom->setDefaultAction(m_ui->ActNom);
     m_ui->TBTornarAComencar->setDefaultAction(m_ui->ActTornarAComencar);
@@ -72,14 +82,6 @@ void TForm1::FormActivate()
     ReiniciaSorteig(m_sorteig);
     EscriuTotals();
     NovaPregunta();
-}
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    ui::FinestraPrincipal::resizeEvent(event);
-    // The toolbar runs along the whole top edge, however wide the window.
-    m_ui->PnToolBar->resize(m_ui->centralwidget->width(), m_ui->PnToolBar->height());
-    m_ui->ToolBar1->resize(m_ui->PnToolBar->contentsRect().width() - 4, m_ui->ToolBar1->height());
 }
 
 void TForm1::EscriuTotals()

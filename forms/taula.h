@@ -33,7 +33,6 @@ public:
 protected:
     // Session start.
     void FormActivate() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PreparaPregunta();

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Xifrolet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Pictures of every window in each of its states, for people to look at:
-// run at scale 1 and at scale 2 (HiDPI).
+// Pictures of every window in each of its states, for people to look at and
+// for the README: at the desktop's usual font, at a large one with a long
+// name, and in a dark theme; run at scale 1 and at scale 2 (HiDPI). Each
+// picture is taken only of a window where no text is cut.
+#include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/grupradio.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -13,28 +17,95 @@
 using namespace xifrolet;
 using namespace conductor;
 
+namespace {
+
+// Checks the window, then saves its picture under the row's suffix.
+void Captura(QWidget& finestra, const QString& nom)
+{
+    const QStringList retalls = disseny::Retalls(finestra);
+    QVERIFY2(retalls.isEmpty(),
+             qPrintable(nom + QStringLiteral(": ") + retalls.join(QStringLiteral("\n  "))));
+    QFETCH_GLOBAL(QString, sufix);
+    DesaCaptura(finestra, nom + sufix);
+}
+
+QString Nom(const char* usual)
+{
+    QFETCH_GLOBAL(QString, nom);
+    return nom.isEmpty() ? QString::fromUtf8(usual) : nom;
+}
+
+} // namespace
+
 class TstCaptures : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+
     void finestraPrincipal();
     void tria();
     void informeNomISobre();
+
+private:
+    QFont m_lletra;
+    QPalette m_paleta;
 };
+
+void TstCaptures::initTestCase_data()
+{
+    QTest::addColumn<QString>("sufix");
+    QTest::addColumn<qreal>("punts"); // 0: the desktop's usual font
+    QTest::addColumn<bool>("fosc");
+    QTest::addColumn<QString>("nom"); // empty: the usual short names
+    QTest::newRow("usual") << QString() << 0.0 << false << QString();
+    QTest::newRow("lletra gran") << QStringLiteral("-gran") << 16.0 << false
+                                 << QStringLiteral("Maria Antònia Puig");
+    QTest::newRow("fosc") << QStringLiteral("-fosc") << 0.0 << true
+                          << QStringLiteral("Maria Antònia");
+}
+
+void TstCaptures::initTestCase()
+{
+    m_lletra = QApplication::font();
+    m_paleta = QApplication::palette();
+}
+
+void TstCaptures::init()
+{
+    QFETCH_GLOBAL(qreal, punts);
+    QFETCH_GLOBAL(bool, fosc);
+    if (punts > 0) {
+        QFont lletra = m_lletra;
+        lletra.setPointSizeF(punts);
+        QApplication::setFont(lletra);
+    }
+    if (fosc)
+        QApplication::setPalette(disseny::PaletaFosca());
+}
+
+void TstCaptures::cleanup()
+{
+    QApplication::setFont(m_lletra);
+    QApplication::setPalette(m_paleta);
+}
 
 void TstCaptures::finestraPrincipal()
 {
     Finestra f;
-    f.dades.NomAlumne = "Marcel·la";
+    f.dades.NomAlumne = Nom("Marcel·la").toStdString();
     f.atzar.guio = {12, 7, 18, 10}; // 6 x 7, then 9 x 10
     // Closing the About box starts a session that carries the name.
     QuanAparegui([](QWidget& d) { d.close(); });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
-    DesaCaptura(f.form, "taula-preguntant");
+    Captura(f.form, "taula-preguntant");
     f.respon(QString::number(f.sorteig.ResultatCorrecte));
-    DesaCaptura(f.form, "taula-encertada");
+    Captura(f.form, "taula-encertada");
     f.boto("BUnAltre").click();
     f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
-    DesaCaptura(f.form, "taula-fallada");
+    Captura(f.form, "taula-fallada");
 }
 
 void TstCaptures::tria()
@@ -42,13 +113,13 @@ void TstCaptures::tria()
     Finestra f;
     QuanAparegui([](QWidget& informe) {
         QuanAparegui([](QWidget& d) {
-            DesaCaptura(d, "tria-inicial");
+            Captura(d, "tria-inicial");
             ClicaRadio(d, "RGGeneral", 1);
             ClicaRadio(d, "RG3", 1);
             ClicaRadio(d, "RG8", 0);
-            DesaCaptura(d, "tria-algunes");
+            Captura(d, "tria-algunes");
             ClicaRadio(d, "RGTaules", 6);
-            DesaCaptura(d, "tria-una-taula");
+            Captura(d, "tria-una-taula");
             d.close();
         });
         informe.close();
@@ -59,23 +130,23 @@ void TstCaptures::tria()
 void TstCaptures::informeNomISobre()
 {
     Finestra f;
-    f.dades.NomAlumne = "Núria";
+    f.dades.NomAlumne = Nom("Núria").toStdString();
     f.dades.NumFetes = 9;
     f.dades.NumEncerts = 7;
     QuanAparegui([](QWidget& d) {
-        DesaCaptura(d, "informe");
+        Captura(d, "informe");
         QuanAparegui([](QWidget& tria) { tria.close(); });
         d.close();
     });
     f.boto("BtTornarAComencar").click();
     QuanAparegui([](QWidget& d) {
-        Escriu("Marcel·la");
-        DesaCaptura(d, "nom");
+        Escriu(Nom("Marcel·la"));
+        Captura(d, "nom");
         Prem(Qt::Key_Return);
     });
     QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
     QuanAparegui([](QWidget& d) {
-        DesaCaptura(d, "sobre");
+        Captura(d, "sobre");
         d.close();
     });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");

@@ -5,9 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QSvgRenderer>
 
 #include <map>
 
@@ -35,6 +39,44 @@ QIcon IconaDelEstil(const QWidget& boto, QStyle::StandardPixmap tipus)
     return icona->second;
 }
 
+// The style's close glyph is black in every theme and all but vanishes on a
+// dark one: this cross is drawn in the button's own text colour, at whatever
+// size and scale it is asked for.
+class GlifTancar : public QIconEngine {
+public:
+    explicit GlifTancar(const QWidget& boto) : m_boto(&boto)
+    {
+        QFile fitxer(QStringLiteral(":/imatges/tancar.svg"));
+        if (fitxer.open(QIODevice::ReadOnly))
+            m_svg = fitxer.readAll();
+    }
+
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette paleta = m_boto ? m_boto->palette() : QApplication::palette();
+        const QColor color = paleta.color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        QByteArray svg = m_svg;
+        QSvgRenderer dibuix(svg.replace("currentColor", color.name().toLatin1()));
+        dibuix.render(pintor, rect);
+    }
+
+    QPixmap pixmap(const QSize& mida, QIcon::Mode mode, QIcon::State estat) override
+    {
+        QPixmap imatge(mida);
+        imatge.fill(Qt::transparent);
+        QPainter pintor(&imatge);
+        paint(&pintor, imatge.rect(), mode, estat);
+        return imatge;
+    }
+
+    QIconEngine* clone() const override { return new GlifTancar(*this); }
+
+private:
+    QPointer<const QWidget> m_boto;
+    QByteArray m_svg;
+};
+
 } // namespace
 
 Boto::Boto(QWidget* parent) : QPushButton(parent)
@@ -56,7 +98,7 @@ BotoTornarHi::BotoTornarHi(QWidget* parent) : Boto(parent)
 
 BotoTancar::BotoTancar(QWidget* parent) : Boto(parent)
 {
-    setIcon(IconaDelEstil(*this, QStyle::SP_DialogCloseButton));
+    setIcon(QIcon(new GlifTancar(*this))); // the icon owns its engine
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 

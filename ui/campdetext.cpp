@@ -23,4 +23,12 @@ void CaractersSencers(QLineEdit& camp)
     camp.setValidator(new SenseMeitats(&camp));
 }
 
+void AmplePerAlMesLlarg(QLineEdit& camp)
+{
+    const int text = camp.fontMetrics().horizontalAdvance(QString(camp.maxLength(), u'W'));
+    // The frame and the few pixels Qt keeps each side of the text.
+    const int vora = camp.sizeHint().width() - camp.fontMetrics().horizontalAdvance(u'x') * 17;
+    camp.setMinimumWidth(text + vora);
+}
+
 } // namespace xifrolet::ui

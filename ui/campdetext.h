@@ -22,4 +22,8 @@ public:
 // Installs that rule on a field.
 void CaractersSencers(QLineEdit& camp);
 
+// Makes a field wide enough to show its longest text whole, of the widest
+// letters, in its own font.
+void AmplePerAlMesLlarg(QLineEdit& camp);
+
 } // namespace xifrolet::ui

@@ -3,14 +3,84 @@
 
 #include "ui/etiqueta.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 
 namespace xifrolet::ui {
+
+namespace {
+
+void AplicaMida(QWidget& control, double factor)
+{
+    const QFont base = QApplication::font(&control);
+    QFont lletra = control.font();
+    if (base.pointSizeF() > 0)
+        lletra.setPointSizeF(base.pointSizeF() * factor);
+    else
+        lletra.setPixelSize(qRound(base.pixelSize() * factor));
+    control.setFont(lletra);
+}
+
+class Destacat : public QObject {
+public:
+    Destacat(QWidget& control, double factor) : QObject(&control), m_factor(factor)
+    {
+        AplicaMida(control, m_factor);
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objecte, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationFontChange)
+            AplicaMida(*static_cast<QWidget*>(objecte), m_factor);
+        return QObject::eventFilter(objecte, event);
+    }
+
+private:
+    double m_factor;
+};
+
+} // namespace
 
 void PosaText(QLabel& etiqueta, std::string_view utf8)
 {
     etiqueta.setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    etiqueta.adjustSize();
+    FesLloc(*etiqueta.window());
+}
+
+void FesLloc(QWidget& finestra)
+{
+    QWidget* contingut = &finestra;
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
+        contingut = principal->centralWidget();
+    if (!contingut || !contingut->layout() || !finestra.layout())
+        return;
+    finestra.layout()->activate();
+    contingut->layout()->activate();
+    QSize mida = finestra.size().expandedTo(finestra.minimumSizeHint());
+    if (contingut->layout()->hasHeightForWidth()) {
+        const QSize vora = finestra.size() - contingut->size();
+        const int alcada = contingut->layout()->totalHeightForWidth(mida.width() - vora.width());
+        mida.setHeight(std::max(mida.height(), alcada + vora.height()));
+    }
+    if (mida != finestra.size())
+        finestra.resize(mida);
+}
+
+void GuardaLloc(QWidget& control)
+{
+    QSizePolicy politica = control.sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    control.setSizePolicy(politica);
+}
+
+void Destaca(QWidget& control, double factor)
+{
+    new Destacat(control, factor);
 }
 
 } // namespace xifrolet::ui

@@ -6,11 +6,25 @@
 #include <string_view>
 
 class QLabel;
+class QWidget;
 
 namespace xifrolet::ui {
 
-// Windows place their labels rather than lay them out, so a label takes the
-// size of each text it is given.
+// Gives a label its text; if the text needs more room than the window has,
+// the window grows to show it whole.
 void PosaText(QLabel& etiqueta, std::string_view utf8);
+
+// Grows a window laid out with Qt layouts until its contents fit, word-wrapped
+// lines included (Qt sizes a window for those only when it is first shown).
+// A window never shrinks: what the learner reads does not jump about.
+void FesLloc(QWidget& finestra);
+
+// A control that comes and goes keeps its place in the layout while hidden,
+// so the others do not move each time it shows.
+void GuardaLloc(QWidget& control);
+
+// Draws a text that must stand out `factor` times the desktop's font, and
+// follows that font when the user changes it.
+void Destaca(QWidget& control, double factor);
 
 } // namespace xifrolet::ui

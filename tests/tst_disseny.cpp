@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every window, in every state, with short and long names and any count,
+// under the desktop's usual font and larger ones, and in a dark theme: no
+// text is cut, covered or pushed out, and every text can be read against
+// what lies behind it.
+#include "forms/inffin.h"
+#include "forms/nom.h"
+#include "forms/sobre.h"
+#include "forms/tria.h"
+#include "tests/suport/disseny.h"
+#include "tests/suport/finestra.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTest>
+
+#include <functional>
+
+using namespace xifrolet;
+using namespace conductor;
+
+namespace {
+
+enum class Estat {
+    Preguntant,
+    Encertada,
+    Fallada,
+    NoEsUnNombre,
+    TriaInicial,
+    TriaTotesIgual,
+    TriaAlgunes,
+    TriaUnaTaula,
+    Informe,
+    Nom,
+    Sobre
+};
+
+const QString Ws = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+const QString MariaAntonia = QStringLiteral("Maria Antònia");
+const QString MariaAntoniaPuig = QStringLiteral("Maria Antònia Puig");
+
+// Opens the window in the state asked, with that name and that many products
+// done, and hands it to `mira`.
+void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(QWidget&)>& mira)
+{
+    Dades dades;
+    switch (estat) {
+    case Estat::Preguntant:
+    case Estat::Encertada:
+    case Estat::Fallada:
+    case Estat::NoEsUnNombre: {
+        Finestra f{18, 10}; // 9 x 10, the widest statement
+        f.dades.NomAlumne = nom.toStdString();
+        QuanAparegui([](QWidget& d) { d.close(); });
+        TriaDelMenu(f.form, "MAjuda", "MAjudaSobre"); // a session with the name
+        f.dades.NumFetes = fetes;
+        f.dades.NumEncerts = fetes;
+        if (estat == Estat::Encertada)
+            f.respon(QString::number(f.sorteig.ResultatCorrecte));
+        if (estat == Estat::Fallada)
+            f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
+        if (estat == Estat::NoEsUnNombre) {
+            QApplication::clipboard()->setText(QStringLiteral("a7"));
+            Prem(Qt::Key_V, Qt::ControlModifier);
+            QuanAparegui([](QWidget& caixa) { caixa.close(); });
+            Prem(Qt::Key_Return);
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        }
+        mira(f.form);
+        return;
+    }
+    case Estat::TriaInicial:
+    case Estat::TriaTotesIgual:
+    case Estat::TriaAlgunes:
+    case Estat::TriaUnaTaula: {
+        TFTria tria(dades, nullptr);
+        MostraIActiva(tria);
+        if (estat == Estat::TriaTotesIgual)
+            ClicaRadio(tria, "RGGeneral", 0);
+        if (estat == Estat::TriaAlgunes) {
+            ClicaRadio(tria, "RGGeneral", 1);
+            ClicaRadio(tria, "RG3", 1);
+        }
+        if (estat == Estat::TriaUnaTaula)
+            ClicaRadio(tria, "RGTaules", 6);
+        mira(tria);
+        return;
+    }
+    case Estat::Informe: {
+        dades.NomAlumne = nom.toStdString();
+        dades.NumFetes = fetes;
+        dades.NumEncerts = fetes;
+        TFInformeFinal informe(dades, nullptr);
+        MostraIActiva(informe);
+        mira(informe);
+        return;
+    }
+    case Estat::Nom: {
+        TFNom dialeg(dades, nullptr);
+        MostraIActiva(dialeg);
+        Escriu(nom);
+        mira(dialeg);
+        return;
+    }
+    case Estat::Sobre: {
+        TAboutBox sobre(nullptr);
+        MostraIActiva(sobre);
+        mira(sobre);
+        return;
+    }
+    }
+}
+
+void AfegeixEstats(const QString& prefix, qreal punts)
+{
+    struct Cas {
+        const char* nom;
+        Estat estat;
+    };
+    const Cas drill[] = {{"preguntant", Estat::Preguntant},
+                         {"encertada", Estat::Encertada},
+                         {"fallada", Estat::Fallada},
+                         {"no es un nombre", Estat::NoEsUnNombre}};
+    const QString noms[] = {QString(), Ws, MariaAntoniaPuig};
+    for (const Cas& cas : drill) {
+        for (const QString& nom : noms) {
+            QTest::addRow("%s, %s, %s", qPrintable(prefix), cas.nom,
+                          nom.isEmpty() ? "anonim" : qPrintable(nom))
+                << punts << cas.estat << nom << 999;
+        }
+    }
+    const Cas tria[] = {{"tria inicial", Estat::TriaInicial},
+                        {"tria totes igual", Estat::TriaTotesIgual},
+                        {"tria algunes", Estat::TriaAlgunes},
+                        {"tria una taula", Estat::TriaUnaTaula}};
+    for (const Cas& cas : tria)
+        QTest::addRow("%s, %s", qPrintable(prefix), cas.nom)
+            << punts << cas.estat << QString() << 0;
+    for (const QString& nom : {QString(), MariaAntonia, Ws, MariaAntoniaPuig}) {
+        for (int fetes : {0, 9, 99, 1000}) {
+            QTest::addRow("%s, informe, %s, %d", qPrintable(prefix),
+                          nom.isEmpty() ? "anonim" : qPrintable(nom), fetes)
+                << punts << Estat::Informe << nom << fetes;
+        }
+    }
+    for (const QString& nom : noms) {
+        QTest::addRow("%s, nom, %s", qPrintable(prefix), nom.isEmpty() ? "buit" : qPrintable(nom))
+            << punts << Estat::Nom << nom << 0;
+    }
+    QTest::addRow("%s, sobre", qPrintable(prefix)) << punts << Estat::Sobre << QString() << 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Estat)
+
+class TstDisseny : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void resNoEsRetalla_data();
+    void resNoEsRetalla();
+    void contrastAmbTemaFosc_data();
+    void contrastAmbTemaFosc();
+    void glifsAmbTemaFosc();
+
+private:
+    QFont m_lletraDelEscriptori;
+    QPalette m_paleta;
+};
+
+void TstDisseny::initTestCase()
+{
+    m_lletraDelEscriptori = QApplication::font();
+    m_paleta = QApplication::palette();
+}
+
+void TstDisseny::cleanup()
+{
+    QApplication::setFont(m_lletraDelEscriptori);
+    QApplication::setPalette(m_paleta);
+}
+
+void TstDisseny::resNoEsRetalla_data()
+{
+    QTest::addColumn<qreal>("punts"); // the desktop's font size
+    QTest::addColumn<Estat>("estat");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("fetes");
+    AfegeixEstats(QStringLiteral("lletra usual"), m_lletraDelEscriptori.pointSizeF());
+    for (int punts : {12, 14, 16})
+        AfegeixEstats(QStringLiteral("%1 pt").arg(punts), punts);
+}
+
+void TstDisseny::resNoEsRetalla()
+{
+    QFETCH(qreal, punts);
+    QFETCH(Estat, estat);
+    QFETCH(QString, nom);
+    QFETCH(int, fetes);
+    QFont lletra = m_lletraDelEscriptori;
+    lletra.setPointSizeF(punts);
+    QApplication::setFont(lletra);
+    Obre(estat, nom, fetes, [](QWidget& finestra) {
+        const QStringList retalls = disseny::Retalls(finestra);
+        QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+        const QStringList petites = disseny::LletresMesPetites(finestra);
+        QVERIFY2(petites.isEmpty(), qPrintable(petites.join(QStringLiteral("\n  "))));
+    });
+}
+
+void TstDisseny::contrastAmbTemaFosc_data()
+{
+    QTest::addColumn<qreal>("punts");
+    QTest::addColumn<Estat>("estat");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("fetes");
+    AfegeixEstats(QStringLiteral("fosc"), m_lletraDelEscriptori.pointSizeF());
+}
+
+void TstDisseny::contrastAmbTemaFosc()
+{
+    QFETCH(Estat, estat);
+    QFETCH(QString, nom);
+    QFETCH(int, fetes);
+    QApplication::setPalette(disseny::PaletaFosca());
+    Obre(estat, nom, fetes, [](QWidget& finestra) {
+        const QStringList febles = disseny::ContrastsFebles(finestra);
+        QVERIFY2(febles.isEmpty(), qPrintable(febles.join(QStringLiteral("\n  "))));
+        // Nor is anything cut in the dark theme's window.
+        const QStringList retalls = disseny::Retalls(finestra);
+        QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+    });
+}
+
+// What is not text must still show: the cross of "Tancar" and the circles of
+// the radio buttons, at 3:1 or more against what lies behind them.
+void TstDisseny::glifsAmbTemaFosc()
+{
+    QApplication::setPalette(disseny::PaletaFosca());
+    Obre(Estat::Informe, QString(), 0, [](QWidget& informe) {
+        auto& tancar = Control<QPushButton>(informe, "BitBtn1");
+        const QImage creu = tancar.icon().pixmap(tancar.iconSize()).toImage();
+        const double contrast =
+            disseny::ContrastDelDibuix(creu, tancar.palette().color(QPalette::Button));
+        QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("the cross: %1:1").arg(contrast)));
+        // Drawn on nothing: the button shows around it.
+        QCOMPARE(qAlpha(creu.pixel(0, 0)), 0);
+    });
+    Obre(Estat::TriaAlgunes, QString(), 0, [](QWidget& tria) {
+        for (QRadioButton* boto : tria.findChildren<QRadioButton*>()) {
+            if (!boto->isVisible() || boto->isChecked())
+                continue;
+            QStyleOptionButton opcio;
+            opcio.initFrom(boto);
+            const QRect cercle =
+                boto->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcio, boto);
+            const QImage imatge = boto->grab(cercle).toImage();
+            const double contrast =
+                disseny::ContrastDelDibuix(imatge, boto->palette().color(QPalette::Window));
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("the empty circle of %1: %2:1")
+                                                   .arg(boto->text())
+                                                   .arg(contrast)));
+        }
+    });
+}
+
+QTEST_MAIN(TstDisseny)
+#include "tst_disseny.moc"
