@@ -215,7 +215,8 @@ void TstAccessibilitat::esDiuAmbElFocus()
     QFETCH(QString, descripcio);
     QFETCH(QStringList, cami);
 
-    Finestra f{12, 7};
+    // The next question, if any, is drawn freely: it is read back from the window.
+    Finestra f({12, 7}, AtzarGuionat::Despres::Lliure);
     QStringList passat;
     const auto connexio =
         connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* ara) {

@@ -53,7 +53,9 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
     case Estat::Encertada:
     case Estat::Fallada:
     case Estat::NoEsUnNombre: {
-        Finestra f{18, 10}; // 9 x 10, the widest statement
+        // 9 x 10, the widest statement, asked again in the session the About
+        // box starts.
+        Finestra f{18, 10, 18, 10};
         f.dades.NomAlumne = nom.toStdString();
         QuanAparegui([](QWidget& d) { d.close(); });
         TriaDelMenu(f.form, "MAjuda", "MAjudaSobre"); // a session with the name
