@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QPointer>
 #include <QStyle>
@@ -43,20 +44,29 @@ Boto::Boto(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
+bool Boto::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish && m_iconaDelEstil) {
+        setIcon(IconaDelEstil(*this, *m_iconaDelEstil));
+        m_iconaDelEstil.reset();
+    }
+    return QPushButton::event(event);
+}
+
 BotoOk::BotoOk(QWidget* parent) : Boto(parent)
 {
     setDefault(true);
-    setIcon(IconaDelEstil(*this, QStyle::SP_DialogOkButton));
+    PosaIconaDelEstil(QStyle::SP_DialogOkButton);
 }
 
 BotoTornarHi::BotoTornarHi(QWidget* parent) : Boto(parent)
 {
-    setIcon(IconaDelEstil(*this, QStyle::SP_BrowserReload));
+    PosaIconaDelEstil(QStyle::SP_BrowserReload);
 }
 
 BotoTancar::BotoTancar(QWidget* parent) : Boto(parent)
 {
-    setIcon(IconaDelEstil(*this, QStyle::SP_DialogCloseButton));
+    PosaIconaDelEstil(QStyle::SP_DialogCloseButton);
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 
