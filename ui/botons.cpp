@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QPointer>
 #include <QStyle>
@@ -44,13 +43,32 @@ Boto::Boto(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
-bool Boto::event(QEvent* event)
+void Boto::PosaIconaPendent() const
 {
-    if (event->type() == QEvent::Polish && m_iconaDelEstil) {
-        setIcon(IconaDelEstil(*this, *m_iconaDelEstil));
-        m_iconaDelEstil.reset();
-    }
-    return QPushButton::event(event);
+    if (!m_iconaDelEstil)
+        return;
+    const QStyle::StandardPixmap tipus = *m_iconaDelEstil;
+    m_iconaDelEstil.reset();
+    // Measuring is const, yet what it measures must carry the glyph.
+    const_cast<Boto*>(this)->setIcon(IconaDelEstil(*this, tipus));
+}
+
+QSize Boto::sizeHint() const
+{
+    PosaIconaPendent();
+    return QPushButton::sizeHint();
+}
+
+QSize Boto::minimumSizeHint() const
+{
+    PosaIconaPendent();
+    return QPushButton::minimumSizeHint();
+}
+
+void Boto::showEvent(QShowEvent* event)
+{
+    PosaIconaPendent();
+    QPushButton::showEvent(event);
 }
 
 BotoOk::BotoOk(QWidget* parent) : Boto(parent)

@@ -19,13 +19,17 @@ public:
 
 protected:
     // The style's glyph is looked up in the icon theme, which can take long:
-    // it is fetched when the button is first polished, before it is measured
-    // or shown, so that a window not shown yet costs nothing.
+    // it is fetched when the button is first measured or shown, so that a
+    // window that is built but not shown yet costs nothing.
     void PosaIconaDelEstil(QStyle::StandardPixmap tipus) { m_iconaDelEstil = tipus; }
-    bool event(QEvent* event) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    std::optional<QStyle::StandardPixmap> m_iconaDelEstil;
+    void PosaIconaPendent() const;
+
+    mutable std::optional<QStyle::StandardPixmap> m_iconaDelEstil;
 };
 
 // The OK kind: a default button (Enter presses it) with the style's OK glyph.
