@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up against a bare Qt window: each is started afresh, by turns, many
-// times; prints the medians of the time to the first window on screen and to
-// the first question, of the CPU and memory used by then, and the CPU each
-// uses sitting idle afterwards.
+// times; prints the medians of the time to the first window on screen and of
+// the memory then, of the time to the first question and the CPU and memory
+// used by then, and the CPU each uses sitting idle afterwards.
 #include "bench/suport.h"
 
 #include <QCoreApplication>
@@ -21,6 +21,9 @@ namespace {
 
 constexpr int Vegades = 20;
 constexpr int SegonsDeRepos = 10;
+// How much later, and how much bigger, the name dialog may come than the bare
+// window.
+constexpr double Limit = 1.15;
 
 using Mesura = std::map<QString, double>;
 
@@ -84,7 +87,11 @@ int main(int argc, char* argv[])
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"))),
                 qVersion(), QThread::idealThreadCount(), Vegades);
     std::printf("  %-34s %12s %12s %8s\n", "", "bare window", "Xifrolet", "ratio");
-    Fila("first window on screen (ms)", Mediana(nua, "finestra"), Mediana(programa, "finestra"));
+    const double finestraNua = Mediana(nua, "finestra"), finestra = Mediana(programa, "finestra");
+    const double memoriaNua = Mediana(nua, "rssfinestra"),
+                 memoria = Mediana(programa, "rssfinestra");
+    Fila("first window on screen (ms)", finestraNua, finestra);
+    Fila("VmRSS at the first window (KiB)", memoriaNua, memoria);
     Fila("first question posed (ms)", Mediana(nua, "pregunta"), Mediana(programa, "pregunta"));
     Fila("CPU by the first question (ms)", Mediana(nua, "cpu"), Mediana(programa, "cpu"));
     Fila("VmRSS at the first question (KiB)", Mediana(nua, "rss"), Mediana(programa, "rss"));
@@ -92,5 +99,8 @@ int main(int argc, char* argv[])
     char nom[64];
     std::snprintf(nom, sizeof nom, "CPU idle %d s, window shown (ms)", SegonsDeRepos);
     std::printf("  %-34s %12.1f %12.1f\n", nom, reposNua, reposPrograma);
+    std::printf("First window on screen: %.2fx the bare window; memory then: %.2fx (limit %.2fx "
+                "each)\n",
+                finestra / finestraNua, memoria / memoriaNua, Limit);
     return 0;
 }

@@ -103,22 +103,26 @@ void InformaDeLArrencada(std::function<QWidget*()> principal)
 {
     struct Estat {
         std::int64_t primeraNs = 0;
+        long primeraRssKiB = 0;
         bool feta = false;
     };
     auto estat = std::make_shared<Estat>();
     auto vista = [estat, principal = std::move(principal)](QWindow& finestra) {
         const std::int64_t araNs = AraNs();
-        if (!estat->primeraNs)
+        if (!estat->primeraNs) {
             estat->primeraNs = araNs;
+            estat->primeraRssKiB = LlegeixMemoria().rssKiB;
+        }
         const QWidget* finestraPrincipal = principal();
         if (estat->feta || !finestraPrincipal || finestraPrincipal->windowHandle() != &finestra)
             return;
         estat->feta = true;
         const Memoria memoria = LlegeixMemoria();
         const std::int64_t cpuUs = TempsDeCpuUs();
-        std::printf("finestra=%lld pregunta=%lld cpu=%lld rss=%ld hwm=%ld",
-                    static_cast<long long>(estat->primeraNs), static_cast<long long>(araNs),
-                    static_cast<long long>(cpuUs), memoria.rssKiB, memoria.hwmKiB);
+        std::printf("finestra=%lld rssfinestra=%ld pregunta=%lld cpu=%lld rss=%ld hwm=%ld",
+                    static_cast<long long>(estat->primeraNs), estat->primeraRssKiB,
+                    static_cast<long long>(araNs), static_cast<long long>(cpuUs), memoria.rssKiB,
+                    memoria.hwmKiB);
         const int repos = SegonsDeRepos();
         QTimer::singleShot(repos * 1000, [repos, cpuUs] {
             if (repos > 0)

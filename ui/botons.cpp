@@ -85,15 +85,43 @@ Boto::Boto(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
+void Boto::PosaIconaPendent() const
+{
+    if (!m_iconaDelEstil)
+        return;
+    const QStyle::StandardPixmap tipus = *m_iconaDelEstil;
+    m_iconaDelEstil.reset();
+    // Measuring is const, yet what it measures must carry the glyph.
+    const_cast<Boto*>(this)->setIcon(IconaDelEstil(*this, tipus));
+}
+
+QSize Boto::sizeHint() const
+{
+    PosaIconaPendent();
+    return QPushButton::sizeHint();
+}
+
+QSize Boto::minimumSizeHint() const
+{
+    PosaIconaPendent();
+    return QPushButton::minimumSizeHint();
+}
+
+void Boto::showEvent(QShowEvent* event)
+{
+    PosaIconaPendent();
+    QPushButton::showEvent(event);
+}
+
 BotoOk::BotoOk(QWidget* parent) : Boto(parent)
 {
     setDefault(true);
-    setIcon(IconaDelEstil(*this, QStyle::SP_DialogOkButton));
+    PosaIconaDelEstil(QStyle::SP_DialogOkButton);
 }
 
 BotoTornarHi::BotoTornarHi(QWidget* parent) : Boto(parent)
 {
-    setIcon(IconaDelEstil(*this, QStyle::SP_BrowserReload));
+    PosaIconaDelEstil(QStyle::SP_BrowserReload);
 }
 
 BotoTancar::BotoTancar(QWidget* parent) : Boto(parent)

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QPushButton>
+#include <QStyle>
+
+#include <optional>
 
 namespace xifrolet::ui {
 
@@ -13,6 +16,20 @@ class Boto : public QPushButton {
     Q_OBJECT
 public:
     explicit Boto(QWidget* parent = nullptr);
+
+protected:
+    // The style's glyph is looked up in the icon theme, which can take long:
+    // it is fetched when the button is first measured or shown, so that a
+    // window that is built but not shown yet costs nothing.
+    void PosaIconaDelEstil(QStyle::StandardPixmap tipus) { m_iconaDelEstil = tipus; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void PosaIconaPendent() const;
+
+    mutable std::optional<QStyle::StandardPixmap> m_iconaDelEstil;
 };
 
 // The OK kind: a default button (Enter presses it) with the style's OK glyph.
