@@ -10,6 +10,9 @@
 
 namespace {
 
+// Only X11 and Wayland desktops announce themselves in the environment;
+// Windows has no such variable and always has its desktop.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 // Without a display Qt would abort with a long plugin message; say it plainly.
 bool HiHaOnMostrarFinestres()
 {
@@ -20,16 +23,19 @@ bool HiHaOnMostrarFinestres()
     }
     return false;
 }
+#endif
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!HiHaOnMostrarFinestres()) {
         std::fputs("xifrolet: there is no display to open its window on (DISPLAY is not set).\n",
                    stderr);
         return 1;
     }
+#endif
     QApplication app(argc, argv);
     xifrolet::Programa programa;
     programa.Inicia();

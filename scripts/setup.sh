@@ -12,6 +12,7 @@ packages=(
   libgl-dev fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  g++-mingw-w64-x86-64-posix wine wine64 nsis xdotool
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests again there. The window tests
+# UndefinedBehaviorSanitizer and runs the tests again there; last, makes and
+# tests the Windows version under Wine (scripts/windows.sh). The window tests
 # use Qt's offscreen platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,3 +17,6 @@ cmake --build build-sanitizers -j"$(nproc)"
 # The package checks are about files, not code: the first run covers them.
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
     -E '^(deb_contents|desktop_file_valid|metainfo_valid)$'
+
+echo "== the Windows version, under Wine"
+scripts/windows.sh
