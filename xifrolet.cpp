@@ -29,6 +29,7 @@ bool HiHaOnMostrarFinestres()
 
 int main(int argc, char* argv[])
 {
+    // X11 and Wayland only, as above.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!HiHaOnMostrarFinestres()) {
         std::fputs("xifrolet: there is no display to open its window on (DISPLAY is not set).\n",
