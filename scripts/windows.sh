@@ -103,6 +103,10 @@ for valor in "DisplayName.*Xifrolet" "DisplayVersion.*$versio" "Publisher.*The X
 done
 
 echo "== Starting the installed program under Xvfb"
+# A Wine prefix's desktop process keeps the display it was started with and
+# lives as long as the wine server: let the one started above, without Xvfb,
+# end first.
+wineserver -w
 xvfb=
 atura() {
     wineserver -k 2>/dev/null || true
@@ -112,20 +116,29 @@ trap atura EXIT
 pantalla=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$pantalla" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     [ -s "$pantalla" ] && break
     sleep 0.1
 done
+[ -s "$pantalla" ] || { echo "windows.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$pantalla")
 rm -f "$pantalla"
 
 # Qt on Windows adds the program's name to a window's title.
 espera_finestra() {
+    local finestres
     for _ in $(seq 60); do
-        xdotool search --name "^$1 - Xifrolet\$" 2>/dev/null | head -n1 && return 0
+        # Wine may map one window to more than one X window.
+        if finestres=$(xdotool search --name "^$1 - Xifrolet\$" 2>/dev/null); then
+            head -n1 <<<"$finestres"
+            return 0
+        fi
         sleep 1
     done
-    echo "windows.sh: the installed program showed no \"$1\" window" >&2
+    echo "windows.sh: the installed program showed no \"$1\" window; there were:" >&2
+    xdotool search --name . 2>/dev/null | while read -r finestra; do
+        echo "  $(xdotool getwindowname "$finestra")" >&2
+    done
     return 1
 }
 # DISPLAY is cleared on the Windows side: a real Windows has no such variable.
