@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream debhelper lintian reuse
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon xdotool
   locales procps
+  g++-mingw-w64-x86-64-posix wine wine64 nsis
 )
 
 missing=()

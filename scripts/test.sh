@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests again there; last, builds the
-# Debian package and checks it. The window tests use Qt's offscreen platform:
-# no display is needed.
+# UndefinedBehaviorSanitizer and runs the tests again there; then builds the
+# Debian package and checks it; last, makes and tests the Windows version
+# under Wine (scripts/windows.sh). The window tests use Qt's offscreen
+# platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -21,3 +22,6 @@ ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
 
 echo "== the Debian package"
 scripts/deb.sh
+
+echo "== the Windows version, under Wine"
+scripts/windows.sh
