@@ -24,7 +24,9 @@ VIAddVersionKey /LANG=1027 "ProductVersion" "${VERSIO}"
 VIAddVersionKey /LANG=1027 "FileVersion" "${VERSIO}"
 VIAddVersionKey /LANG=1027 "FileDescription" "Xifrolet ${VERSIO}: instal·lador"
 VIAddVersionKey /LANG=1027 "CompanyName" "The Xifrolet developers"
+; The version resource's own notice, not this file's: REUSE-IgnoreStart
 VIAddVersionKey /LANG=1027 "LegalCopyright" "Copyright (C) 2026 The Xifrolet developers. GPL-3.0-or-later"
+; REUSE-IgnoreEnd
 
 !define MUI_ICON "${ICONA}"
 !define MUI_UNICON "${ICONA}"

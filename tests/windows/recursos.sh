@@ -28,10 +28,12 @@ IFS=. read -r major minor pedac ajust <<<"$versio"
 numeros="$major, $minor, ${pedac:-0}, ${ajust:-0}"
 grep -q "^ FILEVERSION $numeros\$" <<<"$recursos" || falla "FILEVERSION is not $numeros"
 grep -q "^ PRODUCTVERSION $numeros\$" <<<"$recursos" || falla "PRODUCTVERSION is not $numeros"
+# The resource's own copyright notice, not this file's: REUSE-IgnoreStart
 for valor in "FileVersion\", \"$versio\"" "ProductVersion\", \"$versio\"" \
     'ProductName", "Xifrolet"' 'FileDescription", "Xifrolet' \
     'LegalCopyright", "Copyright (C) 2026 The Xifrolet developers' \
     'OriginalFilename", "xifrolet.exe"'; do
     grep -qF "VALUE \"$valor" <<<"$recursos" || falla "no VALUE \"$valor in the version resource"
 done
+# REUSE-IgnoreEnd
 echo "PASS: $programa is windowed, has its icon and version $versio"
