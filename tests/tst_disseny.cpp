@@ -170,7 +170,9 @@ private slots:
     void resNoEsRetalla();
     void contrastAmbTemaFosc_data();
     void contrastAmbTemaFosc();
+    void glifsAmbTemaFosc_data();
     void glifsAmbTemaFosc();
+    void cerclesAmbTemaFosc();
 
 private:
     QFont m_lletraDelEscriptori;
@@ -241,20 +243,38 @@ void TstDisseny::contrastAmbTemaFosc()
     });
 }
 
-// What is not text must still show: the cross of "Tancar" and the circles of
-// the radio buttons, at 3:1 or more against what lies behind them.
+// What is not text must still show: the glyphs on the buttons (check mark,
+// round arrow, cross) and the circles of the radio buttons, at 3:1 or more
+// against what lies behind them.
+void TstDisseny::glifsAmbTemaFosc_data()
+{
+    QTest::addColumn<Estat>("estat");
+    QTest::addColumn<QByteArray>("boto");
+    QTest::newRow("creu de l'informe") << Estat::Informe << QByteArray("BitBtn1");
+    QTest::newRow("d'acord del nom") << Estat::Nom << QByteArray("BtDAcord");
+    QTest::newRow("tornar-hi de la taula") << Estat::Fallada << QByteArray("BReintentar");
+}
+
 void TstDisseny::glifsAmbTemaFosc()
 {
+    QFETCH(Estat, estat);
+    QFETCH(QByteArray, boto);
     QApplication::setPalette(disseny::PaletaFosca());
-    Obre(Estat::Informe, QString(), 0, [](QWidget& informe) {
-        auto& tancar = Control<QPushButton>(informe, "BitBtn1");
-        const QImage creu = tancar.icon().pixmap(tancar.iconSize()).toImage();
+    Obre(estat, QString(), 0, [&boto](QWidget& finestra) {
+        auto& glif = Control<QPushButton>(finestra, boto.constData());
+        const QImage dibuix = glif.icon().pixmap(glif.iconSize()).toImage();
+        QVERIFY(!dibuix.isNull());
         const double contrast =
-            disseny::ContrastDelDibuix(creu, tancar.palette().color(QPalette::Button));
-        QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("the cross: %1:1").arg(contrast)));
+            disseny::ContrastDelDibuix(dibuix, glif.palette().color(QPalette::Button));
+        QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1:1").arg(contrast)));
         // Drawn on nothing: the button shows around it.
-        QCOMPARE(qAlpha(creu.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(dibuix.pixel(0, 0)), 0);
     });
+}
+
+void TstDisseny::cerclesAmbTemaFosc()
+{
+    QApplication::setPalette(disseny::PaletaFosca());
     Obre(Estat::TriaAlgunes, QString(), 0, [](QWidget& tria) {
         for (QRadioButton* boto : tria.findChildren<QRadioButton*>()) {
             if (!boto->isVisible() || boto->isChecked())

@@ -10,46 +10,18 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
 #include <QSvgRenderer>
-
-#include <map>
 
 namespace xifrolet::ui {
 
 namespace {
 
-// Each fresh icon leaves its own pictures in Qt's global pixmap cache, so a
-// dialog opened a thousand times would grow it a thousand times: every
-// button of a kind shares one icon, kept as long as the application.
-class IconesDelEstil : public QObject {
+// Our own glyphs, drawn in the button's own text colour, so that they show on
+// dark themes too, at whatever size and scale they are asked for. Each icon
+// keeps no pictures: a dialog opened a thousand times leaves nothing behind.
+class GlifDelBoto : public QIconEngine {
 public:
-    using QObject::QObject;
-    std::map<QStyle::StandardPixmap, QIcon> icones;
-};
-
-QIcon IconaDelEstil(const QWidget& boto, QStyle::StandardPixmap tipus)
-{
-    static QPointer<IconesDelEstil> cau;
-    if (!cau)
-        cau = new IconesDelEstil(qApp);
-    auto [icona, nova] = cau->icones.try_emplace(tipus);
-    if (nova)
-        icona->second = boto.style()->standardIcon(tipus);
-    return icona->second;
-}
-
-// The style's close glyph is black in every theme and all but vanishes on a
-// dark one: this cross is drawn in the button's own text colour, at whatever
-// size and scale it is asked for.
-class GlifTancar : public QIconEngine {
-public:
-    explicit GlifTancar(const QWidget& boto) : m_boto(&boto)
-    {
-        QFile fitxer(QStringLiteral(":/imatges/tancar.svg"));
-        if (fitxer.open(QIODevice::ReadOnly))
-            m_svg = fitxer.readAll();
-    }
+    GlifDelBoto(const QWidget& boto, const QByteArray& svg) : m_boto(&boto), m_svg(svg) {}
 
     void paint(QPainter* pintor, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -70,12 +42,23 @@ public:
         return imatge;
     }
 
-    QIconEngine* clone() const override { return new GlifTancar(*this); }
+    QIconEngine* clone() const override { return new GlifDelBoto(*this); }
 
 private:
     QPointer<const QWidget> m_boto;
-    QByteArray m_svg;
+    QByteArray m_svg; // shared with every button of the kind
 };
+
+QByteArray Llegeix(const QString& fitxer)
+{
+    QFile svg(fitxer);
+    return svg.open(QIODevice::ReadOnly) ? svg.readAll() : QByteArray();
+}
+
+void PosaGlif(QPushButton& boto, const QByteArray& svg)
+{
+    boto.setIcon(QIcon(new GlifDelBoto(boto, svg))); // the icon owns its engine
+}
 
 } // namespace
 
@@ -85,48 +68,23 @@ Boto::Boto(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
-void Boto::PosaIconaPendent() const
-{
-    if (!m_iconaDelEstil)
-        return;
-    const QStyle::StandardPixmap tipus = *m_iconaDelEstil;
-    m_iconaDelEstil.reset();
-    // Measuring is const, yet what it measures must carry the glyph.
-    const_cast<Boto*>(this)->setIcon(IconaDelEstil(*this, tipus));
-}
-
-QSize Boto::sizeHint() const
-{
-    PosaIconaPendent();
-    return QPushButton::sizeHint();
-}
-
-QSize Boto::minimumSizeHint() const
-{
-    PosaIconaPendent();
-    return QPushButton::minimumSizeHint();
-}
-
-void Boto::showEvent(QShowEvent* event)
-{
-    PosaIconaPendent();
-    QPushButton::showEvent(event);
-}
-
 BotoOk::BotoOk(QWidget* parent) : Boto(parent)
 {
     setDefault(true);
-    PosaIconaDelEstil(QStyle::SP_DialogOkButton);
+    static const QByteArray dacord = Llegeix(QStringLiteral(":/imatges/dacord.svg"));
+    PosaGlif(*this, dacord);
 }
 
 BotoTornarHi::BotoTornarHi(QWidget* parent) : Boto(parent)
 {
-    PosaIconaDelEstil(QStyle::SP_BrowserReload);
+    static const QByteArray tornarhi = Llegeix(QStringLiteral(":/imatges/tornarhi.svg"));
+    PosaGlif(*this, tornarhi);
 }
 
 BotoTancar::BotoTancar(QWidget* parent) : Boto(parent)
 {
-    setIcon(QIcon(new GlifTancar(*this))); // the icon owns its engine
+    static const QByteArray tancar = Llegeix(QStringLiteral(":/imatges/tancar.svg"));
+    PosaGlif(*this, tancar);
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 

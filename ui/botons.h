@@ -4,9 +4,6 @@
 #pragma once
 
 #include <QPushButton>
-#include <QStyle>
-
-#include <optional>
 
 namespace xifrolet::ui {
 
@@ -16,37 +13,23 @@ class Boto : public QPushButton {
     Q_OBJECT
 public:
     explicit Boto(QWidget* parent = nullptr);
-
-protected:
-    // The style's glyph is looked up in the icon theme, which can take long:
-    // it is fetched when the button is first measured or shown, so that a
-    // window that is built but not shown yet costs nothing.
-    void PosaIconaDelEstil(QStyle::StandardPixmap tipus) { m_iconaDelEstil = tipus; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void PosaIconaPendent() const;
-
-    mutable std::optional<QStyle::StandardPixmap> m_iconaDelEstil;
 };
 
-// The OK kind: a default button (Enter presses it) with the style's OK glyph.
+// The OK kind: a default button (Enter presses it) with a check mark.
 class BotoOk : public Boto {
     Q_OBJECT
 public:
     explicit BotoOk(QWidget* parent = nullptr);
 };
 
-// The Retry kind, with the style's glyph for doing a thing again.
+// The Retry kind, with a round arrow for doing a thing again.
 class BotoTornarHi : public Boto {
     Q_OBJECT
 public:
     explicit BotoTornarHi(QWidget* parent = nullptr);
 };
 
-// The Close kind: pressing it closes its window.
+// The Close kind, with a cross: pressing it closes its window.
 class BotoTancar : public Boto {
     Q_OBJECT
 public:
