@@ -68,6 +68,22 @@ Boto::Boto(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
+void Boto::setMidaDeDisseny(const QSize& mida)
+{
+    m_midaDeDisseny = mida;
+    updateGeometry();
+}
+
+QSize Boto::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(m_midaDeDisseny);
+}
+
+QSize Boto::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
 BotoOk::BotoOk(QWidget* parent) : Boto(parent)
 {
     setDefault(true);

@@ -11,8 +11,20 @@ namespace xifrolet::ui {
 // presses it while it has the focus, in the main window as in dialogs.
 class Boto : public QPushButton {
     Q_OBJECT
+    // The size the button has at the desktop's usual font. A larger font, or
+    // a style that pads more, makes it larger; nothing makes it smaller, and
+    // a layout never squeezes it below what its text and glyph need.
+    Q_PROPERTY(QSize midaDeDisseny READ midaDeDisseny WRITE setMidaDeDisseny)
 public:
     explicit Boto(QWidget* parent = nullptr);
+
+    QSize midaDeDisseny() const { return m_midaDeDisseny; }
+    void setMidaDeDisseny(const QSize& mida);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize m_midaDeDisseny;
 };
 
 // The OK kind: a default button (Enter presses it) with a check mark.

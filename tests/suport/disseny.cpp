@@ -69,28 +69,12 @@ std::optional<QString> TextNoHiCap(const QWidget& w)
                 .arg(l->text(), Mida(cal.size()), Mida(lloc.size()));
         return std::nullopt;
     }
-    if (auto* b = qobject_cast<const QPushButton*>(&w)) {
-        QStyleOptionButton opcio;
-        opcio.initFrom(b);
-        opcio.features =
-            b->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
-        if (b->isDefault())
-            opcio.features |= QStyleOptionButton::DefaultButton;
-        const QRect lloc = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcio, b);
-        QSize cal = fm.size(Qt::TextShowMnemonic, b->text());
-        if (!b->icon().isNull()) {
-            cal.rwidth() += b->iconSize().width() + 4;
-            cal.setHeight(std::max(cal.height(), b->iconSize().height()));
-        }
-        if (cal.width() > lloc.width() || cal.height() > lloc.height())
-            return QStringLiteral("text \"%1\" with its glyph needs %2, has %3")
-                .arg(b->text(), Mida(cal), Mida(lloc.size()));
-        return std::nullopt;
-    }
     if (auto* t = qobject_cast<const QToolButton*>(&w)) {
         if (t->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return std::nullopt;
     }
+    // A button needs what its style asks for to draw its text and glyph whole
+    // with its own padding, which differs from style to style: its size hint.
     if (auto* b = qobject_cast<const QAbstractButton*>(&w)) {
         if (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height())
             return QStringLiteral("text \"%1\" needs %2, has %3")
