@@ -5,9 +5,10 @@
 
 #include "core/atzar.h"
 #include "forms/taula.h"
+#include "ui/estil.h"
+#include "ui/icona.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace xifrolet {
 
@@ -20,11 +21,14 @@ Programa::~Programa() = default;
 
 void Programa::Inicia()
 {
+    // One style for the whole process, set before any window exists.
+    static const bool ambEstil = (QApplication::setStyle(new ui::Estil), true);
+    Q_UNUSED(ambEstil);
     QApplication::setApplicationDisplayName(QStringLiteral("Xifrolet"));
     QApplication::setApplicationName(QStringLiteral("xifrolet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cat.xifrolet.Xifrolet"));
     // Every window, the start-up dialogs included, carries the program's icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imatges/icona.svg")));
+    QApplication::setWindowIcon(ui::IconaDeFinestra(QStringLiteral(":/imatges/icona.svg")));
     m_form1 = std::make_unique<TForm1>(m_dades, m_sorteig, *m_atzar);
     m_form1->FormCreate();
     m_form1->show();

@@ -16,6 +16,7 @@
 #include "ui/botons.h"
 #include "ui/dialeg.h"
 #include "ui/etiqueta.h"
+#include "ui/icona.h"
 #include "ui/lector.h"
 
 namespace xifrolet {
@@ -34,6 +35,7 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
       m_sorteig(sorteig), m_atzar(atzar)
 {
     m_ui->setupUi(this);
+    ui::PosaGlifs(*this);
     move(-1, 95); // where it first appears on the screen
     // The statement, the answer and the feedback stand out from the
     // desktop's font, whatever its size.

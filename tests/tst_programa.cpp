@@ -6,6 +6,7 @@
 #include "forms/programa.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
+#include "ui/estil.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ void TstPrograma::arrencada()
     QCOMPARE(form.windowTitle(), "Xifrolles");
     QCOMPARE(QApplication::applicationDisplayName(), "Xifrolet");
     QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
+    QVERIFY(qobject_cast<ui::Estil*>(QApplication::style()));
     QCOMPARE(guio.sembres, 1);
     QCOMPARE(Control<QLabel>(form, "LbPregunta").text(),
              "Marcel·la, quin és el resultat d'aquesta multiplicació?");

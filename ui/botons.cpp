@@ -3,6 +3,8 @@
 
 #include "ui/botons.h"
 
+#include "ui/icona.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -109,7 +111,7 @@ BotoGlif::BotoGlif(QWidget* parent) : Boto(parent) {}
 void BotoGlif::setGlif(const QString& fitxer)
 {
     m_glif = fitxer;
-    setIcon(QIcon(fitxer));
+    setIcon(IconaSvg(fitxer));
 }
 
 void LligaAccio(QAbstractButton& boto, QAction& accio)

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/icona.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace xifrolet::ui {
+
+namespace {
+
+class MotorSvg : public QIconEngine {
+public:
+    // The sizes are those the icon says it has, for the platforms that send
+    // every size at once; any other size is drawn as it is asked for.
+    MotorSvg(const QString& fitxer, const QList<int>& costats)
+        : m_fitxer(fitxer), m_costats(costats)
+    {
+    }
+
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode mode, QIcon::State estat) override
+    {
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            Dibuix().render(pintor, rect);
+        else
+            pintor->drawPixmap(rect, pixmap(rect.size(), mode, estat));
+    }
+
+    QPixmap pixmap(const QSize& mida, QIcon::Mode mode, QIcon::State estat) override
+    {
+        // Windows ask for the same few sizes again and again: a window icon
+        // is asked for at every size, twice, each time a window is made.
+        const QString clau = QStringLiteral("xifrolet-svg:%1:%2x%3:%4:%5")
+                                 .arg(m_fitxer)
+                                 .arg(mida.width())
+                                 .arg(mida.height())
+                                 .arg(int(mode))
+                                 .arg(QApplication::palette().cacheKey());
+        QPixmap imatge;
+        if (QPixmapCache::find(clau, &imatge))
+            return imatge;
+        const int gran =
+            m_costats.isEmpty() ? 0 : *std::max_element(m_costats.begin(), m_costats.end());
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            // Greyed out, or highlighted, the way the style does it to any icon.
+            QStyleOption opcio;
+            opcio.palette = QApplication::palette();
+            imatge = QApplication::style()->generatedIconPixmap(
+                mode, pixmap(mida, QIcon::Normal, estat), &opcio);
+        } else if (mida.width() == mida.height() && mida.width() < gran &&
+                   m_costats.contains(mida.width())) {
+            // The sizes an icon says it has are all asked for at once. Most of
+            // the time of a drawing goes into outlining its shapes, whatever
+            // the size, so the largest is drawn and the others reduced from
+            // it, which averages its pixels as finely as antialiasing does.
+            imatge = pixmap(QSize(gran, gran), mode, estat)
+                         .scaled(mida, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else {
+            imatge = QPixmap(mida);
+            imatge.fill(Qt::transparent);
+            QPainter pintor(&imatge);
+            Dibuix().render(&pintor, imatge.rect());
+        }
+        QPixmapCache::insert(clau, imatge);
+        return imatge;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> mides;
+        for (int costat : m_costats)
+            mides.append(QSize(costat, costat));
+        return mides;
+    }
+
+    QString key() const override { return QStringLiteral("xifrolet-svg"); }
+    QIconEngine* clone() const override { return new MotorSvg(*this); }
+
+private:
+    QSvgRenderer& Dibuix()
+    {
+        if (!m_dibuix) {
+            m_dibuix = std::make_shared<QSvgRenderer>(m_fitxer);
+            m_dibuix->setAspectRatioMode(Qt::KeepAspectRatio);
+        }
+        return *m_dibuix;
+    }
+
+    QString m_fitxer;
+    QList<int> m_costats;
+    std::shared_ptr<QSvgRenderer> m_dibuix; // read once, shared by the icon's copies
+};
+
+} // namespace
+
+QIcon IconaSvg(const QString& fitxer)
+{
+    return QIcon(new MotorSvg(fitxer, {})); // the icon owns its engine
+}
+
+QIcon IconaDeFinestra(const QString& fitxer)
+{
+    // On X11 a window carries its icon as bitmaps of every size it has, sent
+    // to the X server twice as the window is made; the first dialog and the
+    // main window that owns it are both made before anything appears. These
+    // sizes serve title bars and window switchers up to twice the usual
+    // scale. The four sizes up to 128 pixels Qt offers for other scalable
+    // icons are four times the data, and delayed the first dialog by about
+    // 5 ms. Desktops that show larger icons take the scalable one the
+    // program installs in the icon theme.
+    return QIcon(new MotorSvg(fitxer, {16, 32, 48, 64}));
+}
+
+void PosaGlifs(QWidget& finestra)
+{
+    for (QAction* accio : finestra.findChildren<QAction*>()) {
+        const QString glif = accio->property("glif").toString();
+        if (!glif.isEmpty())
+            accio->setIcon(IconaSvg(glif));
+    }
+}
+
+} // namespace xifrolet::ui
