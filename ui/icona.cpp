@@ -40,8 +40,9 @@ public:
 
     QPixmap pixmap(const QSize& mida, QIcon::Mode mode, QIcon::State estat) override
     {
-        // Windows ask for the same few sizes again and again: a window icon
-        // is asked for at every size, twice, each time a window is made.
+        // The same few sizes are asked for again and again: a window's icon
+        // at every size, twice, each time a window is made, and a button's
+        // at each repaint.
         const QString clau = QStringLiteral("xifrolet-svg:%1:%2x%3:%4:%5")
                                  .arg(m_fitxer)
                                  .arg(mida.width())
