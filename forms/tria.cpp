@@ -5,9 +5,9 @@
 
 #include "ui_tria.h"
 
-#include <QRadioButton>
-
 #include "core/dades.h"
+
+#include <QRadioButton>
 
 namespace xifrolet {
 
