@@ -7,6 +7,7 @@
 
 #include "core/dades.h"
 #include "core/missatges.h"
+#include "ui/escala.h"
 #include "ui/etiqueta.h"
 
 namespace xifrolet {
@@ -15,6 +16,7 @@ TFInformeFinal::TFInformeFinal(const Dades& dades, QWidget* parent)
     : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFInformeFinal>()), m_dades(dades)
 {
     m_ui->setupUi(this);
+    ui::AplicaEscala(*this);
     move(74, 90); // where it first appears on the screen
     ui::Destaca(*m_ui->LbPuntuacio, 1.33);
 }

@@ -7,6 +7,7 @@
 
 #include "core/dades.h"
 #include "ui/campdetext.h"
+#include "ui/escala.h"
 #include "ui/etiqueta.h"
 
 namespace xifrolet {
@@ -15,6 +16,7 @@ TFNom::TFNom(Dades& dades, QWidget* parent)
     : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFNom>()), m_dades(dades)
 {
     m_ui->setupUi(this);
+    ui::AplicaEscala(*this);
     move(200, 168); // where it first appears on the screen
     ui::Destaca(*m_ui->LbComEtDius, 1.33);
     ui::CaractersSencers(*m_ui->EdNom);

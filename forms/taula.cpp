@@ -15,9 +15,17 @@
 #include "forms/tria.h"
 #include "ui/botons.h"
 #include "ui/dialeg.h"
+#include "ui/escala.h"
 #include "ui/etiqueta.h"
 #include "ui/icona.h"
 #include "ui/lector.h"
+
+#include <QDebug>
+#include <QInputDevice>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <array>
 
 namespace xifrolet {
 
@@ -26,6 +34,15 @@ namespace {
 bool EsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// At a whiteboard or a tablet there is no keyboard to type the answer with.
+bool HiHaPantallaTactil()
+{
+    const auto dispositius = QInputDevice::devices();
+    return std::any_of(dispositius.begin(), dispositius.end(), [](const QInputDevice* d) {
+        return d->type() == QInputDevice::DeviceType::TouchScreen;
+    });
 }
 
 } // namespace
@@ -42,6 +59,7 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
     ui::Destaca(*m_ui->LbEnunciat, 1.2);
     ui::Destaca(*m_ui->EResultat, 1.33);
     ui::Destaca(*m_ui->LbFelicitacio, 1.2);
+    ui::Destaca(*m_ui->PnTeclat, 1.33); // digits as large as the answer's
     // What comes and goes during a question leaves the rest where it was.
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_ui->LbPregunta, m_ui->LbFelicitacio, m_ui->BDAcord,
@@ -65,6 +83,26 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
     connect(m_ui->ActTornarAComencar, &QAction::triggered, this,
             &TForm1::ActTornarAComencarExecute);
     connect(m_ui->MAjudaSobre, &QAction::triggered, this, &TForm1::MAjudaSobreClick);
+
+    const std::array tecles{m_ui->BTecla0, m_ui->BTecla1, m_ui->BTecla2, m_ui->BTecla3,
+                            m_ui->BTecla4, m_ui->BTecla5, m_ui->BTecla6, m_ui->BTecla7,
+                            m_ui->BTecla8, m_ui->BTecla9};
+    for (int xifra = 0; xifra < 10; ++xifra) {
+        connect(tecles[xifra], &QPushButton::clicked, this,
+                [this, xifra] { BTeclaClick(QChar(u'0' + xifra)); });
+    }
+    connect(m_ui->BEsborra, &QPushButton::clicked, this, &TForm1::BEsborraClick);
+    connect(m_ui->ActTeclat, &QAction::toggled, this, &TForm1::ActTeclatExecute);
+    connect(m_ui->ActAmplia, &QAction::triggered, this, &TForm1::ActAmpliaExecute);
+    connect(m_ui->ActRedueix, &QAction::triggered, this, &TForm1::ActRedueixExecute);
+    connect(m_ui->ActMidaNormal, &QAction::triggered, this, &TForm1::ActMidaNormalExecute);
+
+    // A window made while the program shows at another size starts at it.
+    ui::AplicaEscala(*this);
+    if (ui::Escala() != ui::PassosDEscala.front())
+        ui::RedimensionaAEscala(*this, ui::Escala() / 100.0);
+    HabilitaMides();
+    m_ui->ActTeclat->setChecked(HiHaPantallaTactil());
 }
 
 TForm1::~TForm1() = default;
@@ -105,6 +143,7 @@ void TForm1::PreparaPregunta()
     m_ui->BDAcord->show();
     m_ui->LbFelicitacio->hide();
     m_ui->EResultat->clear();
+    m_ui->PnTeclat->setEnabled(true);
 }
 
 void TForm1::MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor)
@@ -153,6 +192,7 @@ void TForm1::BDAcordClick()
         m_ui->EResultat->setFocus();
         return;
     }
+    m_ui->PnTeclat->setEnabled(false);
     m_ui->LbPregunta->hide();
     m_ui->BDAcord->hide();
     m_ui->BUnAltre->show();
@@ -230,6 +270,105 @@ void TForm1::MAjudaSobreClick()
 {
     TAboutBox sobre(this);
     MostraModal(sobre);
+}
+
+// The pad types as the keyboard does, at the end of the answer and through
+// its filter and length limit; its buttons never take the focus, so Enter
+// and the Alt letters go on working.
+
+void TForm1::BTeclaClick(QChar xifra)
+{
+    m_ui->EResultat->setFocus();
+    m_ui->EResultat->end(false);
+    m_ui->EResultat->insert(QString(xifra));
+}
+
+void TForm1::BEsborraClick()
+{
+    m_ui->EResultat->setFocus();
+    m_ui->EResultat->end(false);
+    m_ui->EResultat->backspace();
+}
+
+void TForm1::ActTeclatExecute(bool mostrat)
+{
+    const QSize abans = ui::MidaMinima(*this);
+    const QSize mida = size();
+    m_ui->PnTeclat->setVisible(mostrat);
+    // The window grows by what the pad takes, and gives it back when hidden.
+    resize(mida + (ui::MidaMinima(*this) - abans));
+    ui::FesLloc(*this);
+    // A pad that does not fit on the screen at this size brings the size down.
+    while (!ui::RedimensionaAEscala(*this, 1.0) && ui::Escala() > ui::PassosDEscala.front())
+        ActRedueixExecute();
+}
+
+void TForm1::ActAmpliaExecute()
+{
+    const auto seguent =
+        std::upper_bound(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), ui::Escala());
+    if (seguent != ui::PassosDEscala.end())
+        CanviaEscala(*seguent);
+}
+
+void TForm1::ActRedueixExecute()
+{
+    const auto pas =
+        std::lower_bound(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), ui::Escala());
+    if (pas != ui::PassosDEscala.begin())
+        CanviaEscala(*(pas - 1));
+}
+
+void TForm1::ActMidaNormalExecute()
+{
+    CanviaEscala(ui::PassosDEscala.front());
+}
+
+// Every window at the size asked, the window growing or shrinking with it;
+// a size at which the window would not fit on the screen is not taken.
+void TForm1::CanviaEscala(int percent)
+{
+    const int abans = ui::Escala();
+    const QSize mida = size();
+    ui::PosaEscala(percent);
+    ui::AplicaEscala(*this);
+    if (!ui::RedimensionaAEscala(*this, double(percent) / abans)) {
+        // Measuring it made the window as large as that size needs.
+        ui::PosaEscala(abans);
+        ui::AplicaEscala(*this);
+        ui::MidaMinima(*this);
+        resize(mida);
+    }
+    HabilitaMides();
+}
+
+void TForm1::HabilitaMides()
+{
+    m_ui->ActAmplia->setEnabled(ui::Escala() < ui::PassosDEscala.back());
+    m_ui->ActRedueix->setEnabled(ui::Escala() > ui::PassosDEscala.front());
+    m_ui->ActMidaNormal->setEnabled(ui::Escala() > ui::PassosDEscala.front());
+}
+
+// Ctrl++ reaches the program as other keys on some keyboards: with Shift
+// where "+" is a shifted key, as "=" when Shift is left out, or from the
+// keypad. None of these is a shortcut of its own: two shortcuts of one
+// command matching one key press would make it ambiguous, and nothing runs.
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const auto modificadors = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    QAction* accio = nullptr;
+    if (modificadors == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
+            accio = m_ui->ActAmplia;
+        else if (event->key() == Qt::Key_Minus)
+            accio = m_ui->ActRedueix;
+        else if (event->key() == Qt::Key_0)
+            accio = m_ui->ActMidaNormal;
+    }
+    if (accio)
+        accio->trigger();
+    else
+        ui::FinestraPrincipal::keyPressEvent(event);
 }
 
 } // namespace xifrolet

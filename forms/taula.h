@@ -33,6 +33,7 @@ public:
 protected:
     // Session start.
     void FormActivate() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PreparaPregunta();
@@ -51,6 +52,15 @@ private:
     void ActOpcionsExecute();
     void ActTornarAComencarExecute();
     void MAjudaSobreClick();
+
+    void BTeclaClick(QChar xifra);
+    void BEsborraClick();
+    void ActTeclatExecute(bool mostrat);
+    void ActAmpliaExecute();
+    void ActRedueixExecute();
+    void ActMidaNormalExecute();
+    void CanviaEscala(int percent);
+    void HabilitaMides();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     Dades& m_dades;

@@ -6,6 +6,7 @@
 #include "ui_tria.h"
 
 #include "core/dades.h"
+#include "ui/escala.h"
 
 #include <QRadioButton>
 
@@ -15,6 +16,7 @@ TFTria::TFTria(Dades& dades, QWidget* parent)
     : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFTria>()), m_dades(dades)
 {
     m_ui->setupUi(this);
+    ui::AplicaEscala(*this);
     move(13, 57); // where it first appears on the screen
     // Said with the title when the dialog opens: a screen reader user cannot
     // glance over the groups to see what can be chosen.

@@ -52,6 +52,7 @@ private slots:
     void totsElsControlsTenenNom();
     void elQueDiuLaFinestra();
     void sessioNomesAmbTeclat();
+    void elTeclatEsDiuPelNom();
     void ordreDeTabulacio();
     void esDiuAmbElFocus_data();
     void esDiuAmbElFocus();
@@ -67,6 +68,7 @@ private slots:
 void TstAccessibilitat::totsElsControlsTenenNom()
 {
     Finestra f;
+    Control<QAction>(f.form, "ActTeclat").trigger();
     f.respon("99"); // the answered state shows every drill button
     QCOMPARE(SenseNom(f.form), QStringList());
 
@@ -151,6 +153,28 @@ void TstAccessibilitat::sessioNomesAmbTeclat()
     QCOMPARE(informe.linies(),
              QStringList({"Pol, avui has fet 11 multiplicacions", "de la taula del 1",
                           "i n'has encertat 11.", "Has tret un 10."}));
+}
+
+// A reader names each pad button by what it types, and pressing one through
+// the reader types it, as a click does, leaving the focus in the answer.
+void TstAccessibilitat::elTeclatEsDiuPelNom()
+{
+    Finestra f{4, 5}; // 2 x 5
+    Control<QAction>(f.form, "ActTeclat").trigger();
+    for (const char* nom : {"BTecla1", "BTecla0", "BEsborra", "BTecla2"}) {
+        auto& tecla = Control<QAbstractButton>(f.form, nom);
+        QAccessibleInterface* boto = QAccessible::queryAccessibleInterface(&tecla);
+        QCOMPARE(boto->role(), QAccessible::Button);
+        QCOMPARE(boto->text(QAccessible::Name), tecla.text());
+        const QString abans = f.resultat().text();
+        boto->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(f.resultat().text() != abans);
+        QCOMPARE(QApplication::focusWidget(), &f.resultat());
+    }
+    QCOMPARE(f.resultat().text(), "12");
+    QCOMPARE(QAccessible::queryAccessibleInterface(&Control<QAbstractButton>(f.form, "BEsborra"))
+                 ->text(QAccessible::Name),
+             "Esborra");
 }
 
 void TstAccessibilitat::ordreDeTabulacio()
@@ -334,12 +358,17 @@ void TstAccessibilitat::elsMenusEsDiuenSensePunts()
         for (int j = 0; j < menu->childCount(); ++j)
             noms << menu->child(j)->text(QAccessible::Name);
     }
-    QCOMPARE(noms,
-             QStringList({"Fitxer:", "Nom", "", "Tornar a començar", "Acabar", "Ajuda:", "Sobre"}));
+    QCOMPARE(noms, QStringList({"Fitxer:", "Nom", "", "Tornar a començar", "Acabar",
+                                "Visualitza:", "Teclat numèric", "", "Amplia", "Redueix",
+                                "Mida normal", "Ajuda:", "Sobre"}));
     QCOMPARE(Control<QAction>(f.form, "MAjudaSobre").text(), "&Sobre...");
+    // The pad's item says whether the pad is shown.
+    QAccessibleInterface* teclat = barra->child(1)->child(0)->child(0);
+    QVERIFY(teclat->state().checkable);
+    QVERIFY(!teclat->state().checked);
 
     // The item a reader presses runs its command.
-    QAccessibleInterface* sobre = barra->child(1)->child(0)->child(0);
+    QAccessibleInterface* sobre = barra->child(2)->child(0)->child(0);
     QVERIFY(sobre->actionInterface());
     QuanAparegui([](QWidget& d) {
         QCOMPARE(d.windowTitle(), "Sobre les xifrolles");

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A random learner: long seeded runs of whatever a child can do to the
-// windows, checking after every step what the program promises.
+// windows, the number pad and the window sizes included, checking after every
+// step what the program promises.
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
 #include "core/missatges.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
+#include "ui/escala.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -14,10 +16,12 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -146,6 +150,29 @@ private:
 void TstAprenent::Pas(Finestra& f, std::mt19937& atzar)
 {
     auto tria = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(atzar); };
+    if (tria(10) == 0) {
+        // At the whiteboard: the number pad, and the size of the windows.
+        const int accio = tria(20);
+        if (accio < 14 && f.visible("PnTeclat")) {
+            const QString tecla = tria(11) == 10 ? QStringLiteral("BEsborra")
+                                                 : QStringLiteral("BTecla%1").arg(tria(10));
+            QTest::mouseClick(&Control<QAbstractButton>(f.form, qPrintable(tecla)), Qt::LeftButton);
+        } else if (accio < 16) {
+            TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+        } else if (accio < 19) {
+            const QKeyCombination tecles[] = {
+                Qt::ControlModifier | Qt::Key_Plus,
+                Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus,
+                Qt::ControlModifier | Qt::Key_Equal, Qt::ControlModifier | Qt::Key_Minus,
+                Qt::ControlModifier | Qt::Key_0};
+            const QKeyCombination tecla = tecles[tria(5)];
+            Prem(tecla.key(), tecla.keyboardModifiers());
+        } else {
+            TriaDelMenu(f.form, "MVisualitza",
+                        std::array{"ActAmplia", "ActRedueix", "ActMidaNormal"}[tria(3)]);
+        }
+        return;
+    }
     const int accio = tria(100);
     if (accio < 45) {
         if (tria(10) < 7)
@@ -212,6 +239,22 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         (reintentar &&
          !(felicitacio && f.text("LbFelicitacio") == "Llàstima, però no ho has fet bé.")))
         return "buttons shown do not match a state";
+
+    if (std::find(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), ui::Escala()) ==
+        ui::PassosDEscala.end())
+        return QStringLiteral("size %1 %").arg(ui::Escala());
+    const QSize pantalla = f.form.screen()->availableGeometry().size();
+    if (f.form.frameGeometry().width() > pantalla.width() ||
+        f.form.frameGeometry().height() > pantalla.height())
+        return QStringLiteral("at %1 % the window is larger than the screen").arg(ui::Escala());
+    const bool teclat = f.visible("PnTeclat");
+    if (teclat != Control<QAction>(f.form, "ActTeclat").isChecked())
+        return "the pad is not as its menu item says";
+    if (teclat && Control<QAbstractButton>(f.form, "BTecla0").isEnabled() != dAcord)
+        return "the pad is active while nothing is asked, or the other way round";
+    if (QApplication::focusWidget() &&
+        Control<QWidget>(f.form, "PnTeclat").isAncestorOf(QApplication::focusWidget()))
+        return "a pad button took the focus";
 
     const QString resposta = f.resultat().text();
     if (resposta.size() > 2 ||

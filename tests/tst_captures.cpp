@@ -3,10 +3,12 @@
 
 // Pictures of every window in each of its states, for people to look at and
 // for the README: at the desktop's usual font, at a large one with a long
-// name, and in a dark theme; run at scale 1 and at scale 2 (HiDPI). Each
-// picture is taken only of a window where no text is cut.
+// name, and in a dark theme, and the main window with its number pad at
+// 150 %; run at scale 1 and at scale 2 (HiDPI). Each picture is taken only
+// of a window where no text is cut.
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/escala.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -46,6 +48,7 @@ private slots:
     void cleanup();
 
     void finestraPrincipal();
+    void teclat();
     void tria();
     void informeNomISobre();
 
@@ -88,6 +91,7 @@ void TstCaptures::init()
 
 void TstCaptures::cleanup()
 {
+    ui::PosaEscala(ui::PassosDEscala.front());
     QApplication::setFont(m_lletra);
     QApplication::setPalette(m_paleta);
 }
@@ -106,6 +110,21 @@ void TstCaptures::finestraPrincipal()
     f.boto("BUnAltre").click();
     f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
     Captura(f.form, "taula-fallada");
+}
+
+// As at a classroom's whiteboard: one and a half times the size, and the
+// number pad, one digit typed with it.
+void TstCaptures::teclat()
+{
+    ui::PosaEscala(150);
+    Finestra f;
+    f.dades.NomAlumne = Nom("Marcel·la").toStdString();
+    f.atzar.guio = {12, 7}; // 6 x 7
+    QuanAparegui([](QWidget& d) { d.close(); });
+    TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+    TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+    QTest::mouseClick(&Control<QAbstractButton>(f.form, "BTecla4"), Qt::LeftButton);
+    Captura(f.form, "teclat-150");
 }
 
 void TstCaptures::tria()

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every window, in every state, with short and long names and any count,
-// under the desktop's usual font and larger ones, and in a dark theme: no
-// text is cut, covered or pushed out, and every text can be read against
-// what lies behind it.
+// under the desktop's usual font and larger ones, at every size the program
+// can show at, and in a dark theme: no text is cut, covered or pushed out,
+// and every text can be read against what lies behind it.
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/sobre.h"
 #include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/escala.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,8 +45,9 @@ const QString MariaAntonia = QStringLiteral("Maria Antònia");
 const QString MariaAntoniaPuig = QStringLiteral("Maria Antònia Puig");
 
 // Opens the window in the state asked, with that name and that many products
-// done, and hands it to `mira`.
-void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(QWidget&)>& mira)
+// done, the main window with its number pad if asked, and hands it to `mira`.
+void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(QWidget&)>& mira,
+          bool teclat = false)
 {
     Dades dades;
     switch (estat) {
@@ -56,6 +58,8 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
         // 9 x 10, the widest statement, asked again in the session the About
         // box starts.
         Finestra f{18, 10, 18, 10};
+        if (teclat)
+            TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
         f.dades.NomAlumne = nom.toStdString();
         QuanAparegui([](QWidget& d) { d.close(); });
         TriaDelMenu(f.form, "MAjuda", "MAjudaSobre"); // a session with the name
@@ -117,7 +121,9 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
     }
 }
 
-void AfegeixEstats(const QString& prefix, qreal punts)
+// Every window in every state at that font and that size of the program's,
+// the main window with its number pad and without.
+void AfegeixEstats(const QString& prefix, qreal punts, int escala = 100)
 {
     struct Cas {
         const char* nom;
@@ -130,9 +136,12 @@ void AfegeixEstats(const QString& prefix, qreal punts)
     const QString noms[] = {QString(), Ws, MariaAntoniaPuig};
     for (const Cas& cas : drill) {
         for (const QString& nom : noms) {
-            QTest::addRow("%s, %s, %s", qPrintable(prefix), cas.nom,
-                          nom.isEmpty() ? "anonim" : qPrintable(nom))
-                << punts << cas.estat << nom << 999;
+            for (const bool teclat : {false, true}) {
+                QTest::addRow("%s, %s, %s%s", qPrintable(prefix), cas.nom,
+                              nom.isEmpty() ? "anonim" : qPrintable(nom),
+                              teclat ? ", amb teclat" : "")
+                    << punts << escala << teclat << cas.estat << nom << 999;
+            }
         }
     }
     const Cas tria[] = {{"tria inicial", Estat::TriaInicial},
@@ -141,19 +150,20 @@ void AfegeixEstats(const QString& prefix, qreal punts)
                         {"tria una taula", Estat::TriaUnaTaula}};
     for (const Cas& cas : tria)
         QTest::addRow("%s, %s", qPrintable(prefix), cas.nom)
-            << punts << cas.estat << QString() << 0;
+            << punts << escala << false << cas.estat << QString() << 0;
     for (const QString& nom : {QString(), MariaAntonia, Ws, MariaAntoniaPuig}) {
         for (int fetes : {0, 9, 99, 1000}) {
             QTest::addRow("%s, informe, %s, %d", qPrintable(prefix),
                           nom.isEmpty() ? "anonim" : qPrintable(nom), fetes)
-                << punts << Estat::Informe << nom << fetes;
+                << punts << escala << false << Estat::Informe << nom << fetes;
         }
     }
     for (const QString& nom : noms) {
         QTest::addRow("%s, nom, %s", qPrintable(prefix), nom.isEmpty() ? "buit" : qPrintable(nom))
-            << punts << Estat::Nom << nom << 0;
+            << punts << escala << false << Estat::Nom << nom << 0;
     }
-    QTest::addRow("%s, sobre", qPrintable(prefix)) << punts << Estat::Sobre << QString() << 0;
+    QTest::addRow("%s, sobre", qPrintable(prefix))
+        << punts << escala << false << Estat::Sobre << QString() << 0;
 }
 
 } // namespace
@@ -187,6 +197,7 @@ void TstDisseny::initTestCase()
 
 void TstDisseny::cleanup()
 {
+    ui::PosaEscala(ui::PassosDEscala.front());
     QApplication::setFont(m_lletraDelEscriptori);
     QApplication::setPalette(m_paleta);
 }
@@ -194,34 +205,49 @@ void TstDisseny::cleanup()
 void TstDisseny::resNoEsRetalla_data()
 {
     QTest::addColumn<qreal>("punts"); // the desktop's font size
+    QTest::addColumn<int>("escala");  // the size the program shows at, in percent
+    QTest::addColumn<bool>("teclat");
     QTest::addColumn<Estat>("estat");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("fetes");
     AfegeixEstats(QStringLiteral("lletra usual"), m_lletraDelEscriptori.pointSizeF());
     for (int punts : {12, 14, 16})
         AfegeixEstats(QStringLiteral("%1 pt").arg(punts), punts);
+    for (const int escala : ui::PassosDEscala) {
+        if (escala != ui::PassosDEscala.front())
+            AfegeixEstats(QStringLiteral("%1 %").arg(escala), m_lletraDelEscriptori.pointSizeF(),
+                          escala);
+    }
 }
 
 void TstDisseny::resNoEsRetalla()
 {
     QFETCH(qreal, punts);
+    QFETCH(int, escala);
+    QFETCH(bool, teclat);
     QFETCH(Estat, estat);
     QFETCH(QString, nom);
     QFETCH(int, fetes);
     QFont lletra = m_lletraDelEscriptori;
     lletra.setPointSizeF(punts);
     QApplication::setFont(lletra);
-    Obre(estat, nom, fetes, [](QWidget& finestra) {
-        const QStringList retalls = disseny::Retalls(finestra);
-        QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
-        const QStringList petites = disseny::LletresMesPetites(finestra);
-        QVERIFY2(petites.isEmpty(), qPrintable(petites.join(QStringLiteral("\n  "))));
-    });
+    ui::PosaEscala(escala);
+    Obre(
+        estat, nom, fetes,
+        [](QWidget& finestra) {
+            const QStringList retalls = disseny::Retalls(finestra);
+            QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+            const QStringList petites = disseny::LletresMesPetites(finestra);
+            QVERIFY2(petites.isEmpty(), qPrintable(petites.join(QStringLiteral("\n  "))));
+        },
+        teclat);
 }
 
 void TstDisseny::contrastAmbTemaFosc_data()
 {
     QTest::addColumn<qreal>("punts");
+    QTest::addColumn<int>("escala");
+    QTest::addColumn<bool>("teclat");
     QTest::addColumn<Estat>("estat");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("fetes");
@@ -230,17 +256,21 @@ void TstDisseny::contrastAmbTemaFosc_data()
 
 void TstDisseny::contrastAmbTemaFosc()
 {
+    QFETCH(bool, teclat);
     QFETCH(Estat, estat);
     QFETCH(QString, nom);
     QFETCH(int, fetes);
     QApplication::setPalette(disseny::PaletaFosca());
-    Obre(estat, nom, fetes, [](QWidget& finestra) {
-        const QStringList febles = disseny::ContrastsFebles(finestra);
-        QVERIFY2(febles.isEmpty(), qPrintable(febles.join(QStringLiteral("\n  "))));
-        // Nor is anything cut in the dark theme's window.
-        const QStringList retalls = disseny::Retalls(finestra);
-        QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
-    });
+    Obre(
+        estat, nom, fetes,
+        [](QWidget& finestra) {
+            const QStringList febles = disseny::ContrastsFebles(finestra);
+            QVERIFY2(febles.isEmpty(), qPrintable(febles.join(QStringLiteral("\n  "))));
+            // Nor is anything cut in the dark theme's window.
+            const QStringList retalls = disseny::Retalls(finestra);
+            QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+        },
+        teclat);
 }
 
 // What is not text must still show: the glyphs on the buttons (check mark,

@@ -227,7 +227,12 @@ tecla alt+u
 sent '^Sobre' "the About menu item"
 calla
 tecla Left
+sent '^Teclat numèric' "the number pad's menu item"
+calla
+tecla Left
 sent '^Nom' "the Name menu item"
+calla
+tecla Right
 calla
 tecla Right
 calla

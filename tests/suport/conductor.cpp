@@ -170,6 +170,16 @@ void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
                       barra->actionGeometry(desplegable->menuAction()).center());
     QTRY_VERIFY(desplegable->isVisible());
     QTest::mouseClick(desplegable, Qt::LeftButton, {}, desplegable->actionGeometry(item).center());
+    // The offscreen platform makes a menu the active window a moment after it
+    // opened, even once it has closed; a desktop gives the keyboard back to
+    // the window, as after an item that opens no dialog.
+    QTRY_VERIFY(!desplegable->isVisible());
+    QCoreApplication::processEvents();
+    if (finestra.isVisible() && !QApplication::activeModalWidget() &&
+        QApplication::activeWindow() != &finestra) {
+        finestra.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &finestra);
+    }
 }
 
 bool AcabaElPrograma(std::function<void()> accio)

@@ -1,0 +1,445 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The "Visualitza" menu: the number pad that answers without a keyboard, and
+// the larger sizes every window can show at, driven by the mouse and the keys
+// as at a classroom's whiteboard.
+#include "forms/nom.h"
+#include "forms/sobre.h"
+#include "tests/suport/disseny.h"
+#include "tests/suport/finestra.h"
+#include "ui/escala.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace xifrolet;
+using namespace conductor;
+
+namespace {
+
+const char* const BotonsDelTeclat[] = {"BTecla0", "BTecla1", "BTecla2", "BTecla3",
+                                       "BTecla4", "BTecla5", "BTecla6", "BTecla7",
+                                       "BTecla8", "BTecla9", "BEsborra"};
+
+QAbstractButton& Tecla(Finestra& f, const char* nom)
+{
+    return Control<QAbstractButton>(f.form, nom);
+}
+
+void MostraElTeclat(Finestra& f)
+{
+    TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+    QVERIFY(f.visible("PnTeclat"));
+}
+
+// Presses a pad button by its caption, with the mouse.
+void Clica(Finestra& f, const QString& tecla)
+{
+    const QString nom = tecla == QLatin1String("Esborra") ? QStringLiteral("BEsborra")
+                                                          : QStringLiteral("BTecla") + tecla;
+    QTest::mouseClick(&Tecla(f, qPrintable(nom)), Qt::LeftButton);
+}
+
+bool TeclatActiu(Finestra& f)
+{
+    for (const char* nom : BotonsDelTeclat) {
+        if (!Tecla(f, nom).isEnabled())
+            return false;
+    }
+    return true;
+}
+
+// The height of a shown text, as a child sees it.
+int Alcada(QWidget& control)
+{
+    return control.fontMetrics().capHeight();
+}
+
+} // namespace
+
+using Tecles = QList<QKeyCombination>;
+Q_DECLARE_METATYPE(Tecles)
+
+class TstVisualitza : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void menuEntreFitxerIAjuda();
+    void botonsDelTeclat();
+    void amagatLaFinestraEsComAbans();
+    void teclatEscriu_data();
+    void teclatEscriu();
+    void respostaNomesAmbElRatoli();
+    void teclatInactiuSiNoPregunta_data();
+    void teclatInactiuSiNoPregunta();
+    void dreceresDeMida_data();
+    void dreceresDeMida();
+    void passosFinsOnHiCap();
+    void dialegsALaMateixaMida_data();
+    void dialegsALaMateixaMida();
+    // Last: a touch screen, once there, stays for the rest of the run.
+    void pantallaTactil();
+
+private:
+    QFont m_lletra;
+    QTemporaryDir m_configuracio;
+};
+
+void TstVisualitza::initTestCase()
+{
+    m_lletra = QApplication::font();
+    // A caret that blinks would make two pictures of one window differ.
+    QApplication::setCursorFlashTime(0);
+    QVERIFY(m_configuracio.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configuracio.path()));
+}
+
+void TstVisualitza::cleanup()
+{
+    ui::PosaEscala(ui::PassosDEscala.front());
+    QCOMPARE(QApplication::font(), m_lletra);
+}
+
+// Neither the pad nor the size is kept for the next run: nothing is written.
+void TstVisualitza::cleanupTestCase()
+{
+    QCOMPARE(QDir(m_configuracio.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TstVisualitza::menuEntreFitxerIAjuda()
+{
+    Finestra f;
+    QStringList titols;
+    for (QAction* menu : f.form.findChild<QMenuBar*>()->actions())
+        titols << menu->text();
+    QCOMPARE(titols, QStringList({"Fitxer", "&Visualitza", "Aj&uda"}));
+    QStringList items;
+    for (QAction* item : Control<QMenu>(f.form, "MVisualitza").actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(items, QStringList({"&Teclat numèric", "-", "&Amplia", "&Redueix", "&Mida normal"}));
+    auto& teclat = Control<QAction>(f.form, "ActTeclat");
+    QVERIFY(teclat.isCheckable());
+    QVERIFY(!teclat.isChecked());
+    QVERIFY(!f.visible("PnTeclat"));
+    // At the usual size there is nothing to reduce or bring back.
+    QVERIFY(Control<QAction>(f.form, "ActAmplia").isEnabled());
+    QVERIFY(!Control<QAction>(f.form, "ActRedueix").isEnabled());
+    QVERIFY(!Control<QAction>(f.form, "ActMidaNormal").isEnabled());
+}
+
+void TstVisualitza::botonsDelTeclat()
+{
+    Finestra f;
+    MostraElTeclat(f);
+    QVERIFY(TeclatActiu(f));
+    const auto& camp = f.resultat();
+    for (const char* nom : BotonsDelTeclat) {
+        QAbstractButton& boto = Tecla(f, nom);
+        QVERIFY2(boto.isVisible(), nom);
+        QVERIFY2(boto.width() >= 48 && boto.height() >= 48, nom);
+        QCOMPARE(boto.cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(boto.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(boto.accessibleName(), boto.text());
+        // Under the answer field, clear of it.
+        QVERIFY2(boto.mapTo(&f.form, QPoint(0, 0)).y() >
+                     camp.mapTo(&f.form, QPoint(0, 0)).y() + camp.height(),
+                 nom);
+    }
+    QCOMPARE(Tecla(f, "BEsborra").text(), "Esborra");
+    for (int xifra = 0; xifra < 10; ++xifra)
+        QCOMPARE(Tecla(f, qPrintable(QStringLiteral("BTecla%1").arg(xifra))).text(),
+                 QString::number(xifra));
+}
+
+void TstVisualitza::amagatLaFinestraEsComAbans()
+{
+    Finestra f{13, 7};
+    const QSize mida = f.form.size();
+    const QImage abans = f.form.centralWidget()->grab().toImage();
+    MostraElTeclat(f);
+    QVERIFY(f.form.height() >= mida.height() + 4 * 48);
+    TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+    QVERIFY(!f.visible("PnTeclat"));
+    QCOMPARE(QApplication::focusWidget(), &f.resultat());
+    QCOMPARE(f.form.size(), mida);
+    QCOMPARE(f.form.centralWidget()->grab().toImage(), abans);
+}
+
+void TstVisualitza::teclatEscriu_data()
+{
+    QTest::addColumn<QString>("enganxat");
+    QTest::addColumn<QString>("teclejat");
+    QTest::addColumn<bool>("inici"); // the caret moved to the start
+    QTest::addColumn<QStringList>("tecles");
+    QTest::addColumn<QString>("queda");
+    const QString res;
+    QTest::newRow("una xifra") << res << res << false << QStringList{"4"} << "4";
+    QTest::newRow("dues xifres") << res << res << false << QStringList{"4", "2"} << "42";
+    QTest::newRow("no hi cap una tercera")
+        << res << res << false << QStringList{"1", "2", "3"} << "12";
+    QTest::newRow("esborra la darrera")
+        << res << res << false << QStringList{"4", "2", "Esborra"} << "4";
+    QTest::newRow("esborra i torna a escriure")
+        << res << res << false << QStringList{"1", "2", "Esborra", "5"} << "15";
+    QTest::newRow("esborra el camp buit") << res << res << false << QStringList{"Esborra"} << "";
+    QTest::newRow("darrere del que s'ha teclejat")
+        << res << "7" << false << QStringList{"3"} << "73";
+    QTest::newRow("al final, amb el cursor al principi")
+        << res << "7" << true << QStringList{"3"} << "73";
+    QTest::newRow("esborra al final, amb el cursor al principi")
+        << res << "12" << true << QStringList{"Esborra"} << "1";
+    QTest::newRow("res darrere d'un text enganxat ple")
+        << "a7" << res << false << QStringList{"3"} << "a7";
+    // What is left passes the answer's filter, as after a Backspace.
+    QTest::newRow("esborra fins a una lletra")
+        << "a7" << res << false << QStringList{"Esborra"} << "";
+}
+
+void TstVisualitza::teclatEscriu()
+{
+    QFETCH(QString, enganxat);
+    QFETCH(QString, teclejat);
+    QFETCH(bool, inici);
+    QFETCH(QStringList, tecles);
+    QFETCH(QString, queda);
+    Finestra f;
+    MostraElTeclat(f);
+    if (!enganxat.isEmpty()) {
+        QApplication::clipboard()->setText(enganxat);
+        Prem(Qt::Key_V, Qt::ControlModifier);
+    }
+    Escriu(teclejat);
+    if (inici)
+        Prem(Qt::Key_Home);
+    for (const QString& tecla : tecles) {
+        Clica(f, tecla);
+        QCOMPARE(QApplication::focusWidget(), &f.resultat());
+    }
+    QCOMPARE(f.resultat().text(), queda);
+    QCOMPARE(f.dades.NumFetes, 0);
+}
+
+void TstVisualitza::respostaNomesAmbElRatoli()
+{
+    Finestra f({4, 5, 18, 3, 6, 8}, AtzarGuionat::Despres::Lliure); // 2 x 5, 9 x 3, 3 x 8
+    MostraElTeclat(f);
+    Clica(f, "1");
+    Clica(f, "0");
+    QTest::mouseClick(&f.boto("BDAcord"), Qt::LeftButton);
+    QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
+    QCOMPARE(f.dades.NumEncerts, 1);
+    QVERIFY(!TeclatActiu(f));
+    QTest::mouseClick(&f.boto("BUnAltre"), Qt::LeftButton);
+    QCOMPARE(f.text("LbEnunciat"), "9 x 3");
+    QVERIFY(TeclatActiu(f));
+    // Pad digits, then Enter on a keyboard: the focus never left the field.
+    Clica(f, "2");
+    Clica(f, "7");
+    Prem(Qt::Key_Return);
+    QCOMPARE(f.dades.NumFetes, 2);
+    QCOMPARE(f.dades.NumEncerts, 2);
+    Prem(Qt::Key_Return);
+    QCOMPARE(f.text("LbEnunciat"), "3 x 8");
+    // And the Alt letters: a wrong answer, then another try.
+    Clica(f, "2");
+    Clica(f, "1");
+    PremAlt(Qt::Key_O);
+    QVERIFY(f.visible("BReintentar"));
+    QVERIFY(!TeclatActiu(f));
+    PremAlt(Qt::Key_T);
+    QVERIFY(TeclatActiu(f));
+    Clica(f, "2");
+    Clica(f, "4");
+    PremAlt(Qt::Key_O);
+    QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
+    QCOMPARE(f.dades.NumFetes, 4);
+    QCOMPARE(f.dades.NumEncerts, 3);
+}
+
+void TstVisualitza::teclatInactiuSiNoPregunta_data()
+{
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<bool>("enganxada");
+    QTest::addColumn<bool>("actiu");
+    QTest::newRow("encertada") << "10" << false << false;
+    QTest::newRow("fallada") << "11" << false << false;
+    QTest::newRow("no es un nombre") << "a7" << true << false;
+    QTest::newRow("buida: encara pregunta") << "" << false << true;
+}
+
+void TstVisualitza::teclatInactiuSiNoPregunta()
+{
+    QFETCH(QString, resposta);
+    QFETCH(bool, enganxada);
+    QFETCH(bool, actiu);
+    Finestra f{4, 5}; // 2 x 5
+    MostraElTeclat(f);
+    if (enganxada) {
+        QApplication::clipboard()->setText(resposta);
+        Prem(Qt::Key_V, Qt::ControlModifier);
+        QuanAparegui([](QWidget& caixa) { caixa.close(); });
+    } else {
+        Escriu(resposta);
+    }
+    Prem(Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(TeclatActiu(f), actiu);
+    const QString abans = f.resultat().text();
+    f.resultat().setFocus();
+    Clica(f, "5");
+    QCOMPARE(f.resultat().text(), actiu ? abans + "5" : abans);
+}
+
+void TstVisualitza::dreceresDeMida_data()
+{
+    QTest::addColumn<Tecles>("tecles");
+    QTest::addColumn<int>("escala");
+    const auto ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl++, + sense Maj (catala)") << Tecles{ctrl | Qt::Key_Plus} << 125;
+    QTest::newRow("Ctrl+Maj+=, + amb Maj (EUA)")
+        << Tecles{ctrl | Qt::ShiftModifier | Qt::Key_Plus} << 125;
+    QTest::newRow("Ctrl+=") << Tecles{ctrl | Qt::Key_Equal} << 125;
+    QTest::newRow("Ctrl++ del teclat numeric")
+        << Tecles{ctrl | Qt::KeypadModifier | Qt::Key_Plus} << 125;
+    QTest::newRow("Ctrl++, Ctrl+-") << Tecles{ctrl | Qt::Key_Plus, ctrl | Qt::Key_Minus} << 100;
+    QTest::newRow("Ctrl+- a la mida usual") << Tecles{ctrl | Qt::Key_Minus} << 100;
+    QTest::newRow("Ctrl+=, Ctrl+0") << Tecles{ctrl | Qt::Key_Equal, ctrl | Qt::Key_0} << 100;
+    QTest::newRow("Ctrl++, Ctrl+- del teclat numeric")
+        << Tecles{ctrl | Qt::Key_Plus, ctrl | Qt::KeypadModifier | Qt::Key_Minus} << 100;
+}
+
+void TstVisualitza::dreceresDeMida()
+{
+    QFETCH(Tecles, tecles);
+    QFETCH(int, escala);
+    Finestra f{4, 5}; // 2 x 5
+    auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
+    const qreal punts = enunciat.font().pointSizeF();
+    const int alcada = Alcada(enunciat);
+    for (const QKeyCombination tecla : tecles)
+        Prem(tecla.key(), tecla.keyboardModifiers());
+    QCOMPARE(ui::Escala(), escala);
+    QCOMPARE(enunciat.font().pointSizeF(), punts * escala / 100);
+    QVERIFY(Alcada(enunciat) >= alcada * escala / 100 - 1);
+    // The keys went to no field, and the answer is still checked with Enter.
+    QCOMPARE(QApplication::focusWidget(), &f.resultat());
+    QCOMPARE(f.resultat().text(), QString());
+    f.respon("10");
+    QCOMPARE(f.dades.NumEncerts, 1);
+}
+
+void TstVisualitza::passosFinsOnHiCap()
+{
+    Finestra f;
+    MostraElTeclat(f);
+    auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
+    const int alcada = Alcada(enunciat);
+    const QSize mida = f.form.size();
+    const QSize pantalla = f.form.screen()->availableGeometry().size();
+    QList<int> vistos{ui::Escala()};
+    for (;;) {
+        TriaDelMenu(f.form, "MVisualitza", "ActAmplia");
+        if (ui::Escala() == vistos.last())
+            break;
+        const int escala = ui::Escala();
+        vistos << escala;
+        const QString pas = QStringLiteral("at %1%: ").arg(escala);
+        // The window's new size reaches its layout through the window system.
+        QTRY_VERIFY2(Tecla(f, "BTecla0").height() >= 48 * escala / 100,
+                     qPrintable(pas + "BTecla0"));
+        QVERIFY2(f.form.frameGeometry().width() <= pantalla.width() &&
+                     f.form.frameGeometry().height() <= pantalla.height(),
+                 qPrintable(pas + "larger than the screen"));
+        QVERIFY2(Alcada(enunciat) >= alcada * escala / 100 - 1, qPrintable(pas + "statement"));
+        for (const char* nom : BotonsDelTeclat) {
+            QVERIFY2(Tecla(f, nom).height() >= 48 * escala / 100, qPrintable(pas + nom));
+        }
+        QVERIFY2(Control<QToolButton>(f.form, "TBNom").iconSize().width() >= 16 * escala / 100,
+                 qPrintable(pas + "toolbar icon"));
+        const QStringList retalls = disseny::Retalls(f.form);
+        QVERIFY2(retalls.isEmpty(), qPrintable(pas + retalls.join(QStringLiteral("\n  "))));
+    }
+    // The steps in order, up to the last that fits.
+    QVERIFY(vistos.size() >= 2);
+    QCOMPARE(vistos,
+             QList<int>(ui::PassosDEscala.begin(), ui::PassosDEscala.begin() + vistos.size()));
+    // Back down the same steps, and the window with them.
+    for (qsizetype i = vistos.size() - 2; i >= 0; --i) {
+        TriaDelMenu(f.form, "MVisualitza", "ActRedueix");
+        QCOMPARE(ui::Escala(), vistos[i]);
+    }
+    QCOMPARE(f.form.size(), mida);
+    QCOMPARE(Alcada(enunciat), alcada);
+    TriaDelMenu(f.form, "MVisualitza", "ActAmplia");
+    TriaDelMenu(f.form, "MVisualitza", "ActMidaNormal");
+    QCOMPARE(ui::Escala(), 100);
+    QCOMPARE(f.form.size(), mida);
+
+    // The step after the last one taken would not have fitted.
+    if (vistos.last() != ui::PassosDEscala.back()) {
+        const QSize marc = f.form.frameGeometry().size() - f.form.size();
+        ui::PosaEscala(ui::PassosDEscala[vistos.size()]);
+        ui::AplicaEscala(f.form);
+        const QSize necessaria = ui::MidaMinima(f.form) + marc;
+        QVERIFY(necessaria.width() > pantalla.width() || necessaria.height() > pantalla.height());
+    }
+}
+
+void TstVisualitza::dialegsALaMateixaMida_data()
+{
+    QTest::addColumn<QByteArray>("boto"); // the dialog's button, and its design size
+    QTest::addColumn<QSize>("disseny");
+    QTest::newRow("nom") << QByteArray("BtDAcord") << QSize(89, 33);
+    QTest::newRow("sobre") << QByteArray("OKButton") << QSize(77, 27);
+}
+
+void TstVisualitza::dialegsALaMateixaMida()
+{
+    QFETCH(QByteArray, boto);
+    QFETCH(QSize, disseny);
+    Finestra f;
+    Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), 125);
+    bool vist = false;
+    QuanAparegui([&](QWidget& dialeg) {
+        vist = true;
+        QCOMPARE(QFontInfo(dialeg.font()).pointSizeF(), QFontInfo(m_lletra).pointSizeF() * 1.25);
+        auto& b = Control<QPushButton>(dialeg, boto.constData());
+        QVERIFY2(b.width() >= disseny.width() * 5 / 4 && b.height() >= disseny.height() * 5 / 4,
+                 qPrintable(QStringLiteral("%1 x %2").arg(b.width()).arg(b.height())));
+        const QStringList retalls = disseny::Retalls(dialeg);
+        QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+        dialeg.close();
+    });
+    if (boto == "OKButton")
+        TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+    else
+        QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
+    QVERIFY(vist);
+    QCOMPARE(ui::Escala(), 125);
+}
+
+void TstVisualitza::pantallaTactil()
+{
+    QTest::createTouchDevice();
+    Finestra f;
+    QVERIFY(Control<QAction>(f.form, "ActTeclat").isChecked());
+    QVERIFY(f.visible("PnTeclat"));
+    QVERIFY(TeclatActiu(f));
+    QCOMPARE(ui::Escala(), 100);
+}
+
+QTEST_MAIN(TstVisualitza)
+#include "tst_visualitza.moc"

@@ -1,0 +1,235 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/escala.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
+#include <vector>
+
+namespace xifrolet::ui {
+
+namespace {
+
+int EscalaEnUs = 100;
+constexpr const char* MidaDesitjada = "xifrolet-mida-desitjada";
+constexpr const char* MidaDonada = "xifrolet-mida-donada";
+QFont LletraUsual; // the application's font while at the usual size
+
+int Escalat(int pixels, double factor)
+{
+    return qRound(pixels * factor);
+}
+
+QSize Escalada(const QSize& mida, double factor)
+{
+    return {Escalat(mida.width(), factor), Escalat(mida.height(), factor)};
+}
+
+// What a window's design measures in pixels, as it was before it was first
+// scaled: each size is worked out from these, so that going up and down the
+// steps never drifts.
+class MidesDeDisseny : public QObject {
+public:
+    static constexpr const char* Nom = "xifrolet-mides-de-disseny";
+
+    explicit MidesDeDisseny(QWidget& finestra) : QObject(&finestra)
+    {
+        setObjectName(QLatin1String(Nom));
+        for (QLayout* disposicio : finestra.findChildren<QLayout*>()) {
+            // The main window's own frame of bars and a central widget.
+            if (qobject_cast<QMainWindow*>(disposicio->parent()))
+                continue;
+            auto* graella = qobject_cast<QGridLayout*>(disposicio);
+            m_disposicions.push_back(
+                {disposicio, disposicio->contentsMargins(),
+                 graella ? graella->horizontalSpacing() : disposicio->spacing(),
+                 graella ? graella->verticalSpacing() : disposicio->spacing()});
+            for (int i = 0; i < disposicio->count(); ++i) {
+                if (QSpacerItem* espai = disposicio->itemAt(i)->spacerItem())
+                    m_espais.push_back({disposicio, espai, espai->sizeHint(), espai->sizePolicy()});
+            }
+        }
+        for (QWidget* control : finestra.findChildren<QWidget*>()) {
+            if (control->isWindow())
+                continue;
+            Control mides{control, control->minimumSize(), {}, {}};
+            if (auto* boto = qobject_cast<QAbstractButton*>(control))
+                mides.icona = boto->iconSize();
+            mides.disseny = control->property("midaDeDisseny").toSize();
+            m_controls.push_back(mides);
+        }
+    }
+
+    void Aplica(double factor)
+    {
+        for (const Disposicio& d : m_disposicions) {
+            if (!d.disposicio)
+                continue;
+            const QMargins& m = d.marges;
+            d.disposicio->setContentsMargins(Escalat(m.left(), factor), Escalat(m.top(), factor),
+                                             Escalat(m.right(), factor),
+                                             Escalat(m.bottom(), factor));
+            // A negative spacing is the style's to choose, control by control.
+            if (auto* graella = qobject_cast<QGridLayout*>(d.disposicio)) {
+                if (d.horitzontal >= 0)
+                    graella->setHorizontalSpacing(Escalat(d.horitzontal, factor));
+                if (d.vertical >= 0)
+                    graella->setVerticalSpacing(Escalat(d.vertical, factor));
+            } else if (d.horitzontal >= 0) {
+                d.disposicio->setSpacing(Escalat(d.horitzontal, factor));
+            }
+        }
+        for (const Espai& e : m_espais) {
+            if (!e.disposicio)
+                continue;
+            const QSize mida = Escalada(e.mida, factor);
+            e.espai->changeSize(mida.width(), mida.height(), e.politica.horizontalPolicy(),
+                                e.politica.verticalPolicy());
+            e.disposicio->invalidate();
+        }
+        for (const Control& c : m_controls) {
+            if (!c.control)
+                continue;
+            if (!c.minima.isNull())
+                c.control->setMinimumSize(Escalada(c.minima, factor));
+            if (c.icona.isValid())
+                static_cast<QAbstractButton*>(c.control.get())
+                    ->setIconSize(Escalada(c.icona, factor));
+            if (c.disseny.isValid())
+                c.control->setProperty("midaDeDisseny", Escalada(c.disseny, factor));
+        }
+    }
+
+private:
+    struct Disposicio {
+        QPointer<QLayout> disposicio;
+        QMargins marges;
+        int horitzontal;
+        int vertical;
+    };
+    struct Espai {
+        QPointer<QLayout> disposicio; // which owns the spacer
+        QSpacerItem* espai;
+        QSize mida;
+        QSizePolicy politica;
+    };
+    struct Control {
+        QPointer<QWidget> control;
+        QSize minima;
+        QSize icona;
+        QSize disseny;
+    };
+    std::vector<Disposicio> m_disposicions;
+    std::vector<Espai> m_espais;
+    std::vector<Control> m_controls;
+};
+
+} // namespace
+
+int Escala()
+{
+    return EscalaEnUs;
+}
+
+void PosaEscala(int percent)
+{
+    if (percent == EscalaEnUs)
+        return;
+    if (EscalaEnUs == 100)
+        LletraUsual = QApplication::font();
+    EscalaEnUs = percent;
+    QFont lletra = LletraUsual;
+    const double factor = percent / 100.0;
+    if (lletra.pointSizeF() > 0)
+        lletra.setPointSizeF(lletra.pointSizeF() * factor);
+    else
+        lletra.setPixelSize(Escalat(lletra.pixelSize(), factor));
+    QApplication::setFont(lletra);
+    // Qt tells only the windows, which hand the new font down to what has no
+    // font of its own; the texts that stand out from it work theirs out again
+    // when they hear of it, as Qt tells them when the style sets class fonts.
+    QEvent canvi(QEvent::ApplicationFontChange);
+    for (QWidget* control : QApplication::allWidgets()) {
+        if (!control->isWindow())
+            QCoreApplication::sendEvent(control, &canvi);
+    }
+}
+
+void AplicaEscala(QWidget& finestra)
+{
+    auto* mides = static_cast<MidesDeDisseny*>(finestra.findChild<QObject*>(
+        QLatin1String(MidesDeDisseny::Nom), Qt::FindDirectChildrenOnly));
+    if (!mides) {
+        if (EscalaEnUs == 100)
+            return;
+        mides = new MidesDeDisseny(finestra);
+    }
+    mides->Aplica(EscalaEnUs / 100.0);
+}
+
+QSize MidaMinima(QWidget& finestra)
+{
+    // Each layout works its sizes out again once activated, the central
+    // widget's first, which then tells the main window's.
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra)) {
+        if (QWidget* contingut = principal->centralWidget(); contingut && contingut->layout())
+            contingut->layout()->activate();
+    }
+    if (finestra.layout())
+        finestra.layout()->activate();
+    return finestra.minimumSizeHint();
+}
+
+bool RedimensionaAEscala(QWidget& finestra, double proporcio)
+{
+    QWidget* contingut = &finestra;
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
+        contingut = principal->centralWidget();
+    if (!contingut || !contingut->layout() || !finestra.layout())
+        return true;
+    // A window the screen held back grows from the size it would have had,
+    // so that coming back down the steps brings back the size it had. Read
+    // before measuring, which makes the window as large as it must be.
+    QSize desitjada = finestra.size();
+    if (finestra.property(MidaDonada).toSize() == finestra.size())
+        desitjada = finestra.property(MidaDesitjada).toSize();
+    desitjada = Escalada(desitjada, proporcio);
+    const QSize minima = MidaMinima(finestra);
+    const QSize marc = finestra.frameGeometry().size() - finestra.geometry().size();
+    const QRect lloc = finestra.screen()->availableGeometry();
+    const QSize maxima = lloc.size() - marc;
+    if (minima.width() > maxima.width())
+        return false;
+    const int amplada = std::clamp(desitjada.width(), minima.width(), maxima.width());
+    // Lines that wrap need more height the narrower the window is.
+    int necessaria = minima.height();
+    if (contingut->layout()->hasHeightForWidth()) {
+        const QSize vora = finestra.size() - contingut->size();
+        necessaria =
+            std::max(necessaria, contingut->layout()->totalHeightForWidth(amplada - vora.width()) +
+                                     vora.height());
+    }
+    if (necessaria > maxima.height())
+        return false;
+    const int alcada = std::clamp(desitjada.height(), necessaria, maxima.height());
+    finestra.resize(amplada, alcada);
+    finestra.setProperty(MidaDesitjada, desitjada);
+    finestra.setProperty(MidaDonada, QSize(amplada, alcada));
+    // Grown past the right or the bottom edge, it comes back in.
+    const QPoint lloc0 = finestra.pos();
+    const QPoint dins(std::min(lloc0.x(), lloc.right() + 1 - amplada - marc.width()),
+                      std::min(lloc0.y(), lloc.bottom() + 1 - alcada - marc.height()));
+    if (dins != lloc0)
+        finestra.move(dins);
+    return true;
+}
+
+} // namespace xifrolet::ui

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+class QSize;
+class QWidget;
+
+namespace xifrolet::ui {
+
+// The sizes the program's windows can show at, in percent of the usual one.
+inline constexpr std::array<int, 7> PassosDEscala{100, 125, 150, 175, 200, 250, 300};
+
+// The size in use, in percent. Every run starts at 100: it is kept nowhere.
+int Escala();
+
+// Sets the size for every window of the program: the application's font at
+// once, so that all texts follow; each window then calls AplicaEscala for
+// what is measured in pixels.
+void PosaEscala(int percent);
+
+// Gives the window's margins, spacings, minimum sizes, buttons' design sizes
+// and pictures the size in use, from those of its design. A dialog calls it
+// right after building its controls, before it measures anything from them;
+// the main window each time the size changes. At the usual size a window
+// never scaled is left untouched.
+void AplicaEscala(QWidget& finestra);
+
+// The least size a window laid out with Qt layouts needs as its contents
+// stand now, whatever has just been shown, hidden or resized in it.
+QSize MidaMinima(QWidget& finestra);
+
+// Resizes a window whose contents have just changed size by `proporcio`,
+// keeping it whole on the screen's available area, and tells whether it
+// fits there; if it does not, the window is left as it was.
+bool RedimensionaAEscala(QWidget& finestra, double proporcio);
+
+} // namespace xifrolet::ui
