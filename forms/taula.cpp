@@ -325,14 +325,15 @@ void TForm1::ActMidaNormalExecute()
 }
 
 // Every window at the size asked, the window growing or shrinking with it;
-// a size at which the window would not fit on the screen is not taken.
+// a larger size at which the window would not fit on the screen is not
+// taken.
 void TForm1::CanviaEscala(int percent)
 {
     const int abans = ui::Escala();
     const QSize mida = size();
     ui::PosaEscala(percent);
     ui::AplicaEscala(*this);
-    if (!ui::RedimensionaAEscala(*this, double(percent) / abans)) {
+    if (!ui::RedimensionaAEscala(*this, double(percent) / abans) && percent > abans) {
         // Measuring it made the window as large as that size needs.
         ui::PosaEscala(abans);
         ui::AplicaEscala(*this);

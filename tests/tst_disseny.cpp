@@ -57,8 +57,9 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
         // 9 x 10, the widest statement, asked again in the session the About
         // box starts.
         Finestra f{18, 10, 18, 10};
+        // At every size, even where the screen would not hold the window.
         if (teclat)
-            TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+            Control<QWidget>(f.form, "PnTeclat").show();
         f.dades.NomAlumne = nom.toStdString();
         QuanAparegui([](QWidget& d) { d.close(); });
         TriaDelMenu(f.form, "MAjuda", "MAjudaSobre"); // a session with the name

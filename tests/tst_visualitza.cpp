@@ -375,17 +375,21 @@ void TstVisualitza::passosFinsOnHiCap()
     QVERIFY(vistos.size() >= 2);
     QCOMPARE(vistos,
              QList<int>(ui::PassosDEscala.begin(), ui::PassosDEscala.begin() + vistos.size()));
-    // Back down the same steps, and the window with them.
+    // Back in one go, and the window with it; then up and down the same
+    // steps again.
+    TriaDelMenu(f.form, "MVisualitza", "ActMidaNormal");
+    QCOMPARE(ui::Escala(), 100);
+    QCOMPARE(f.form.size(), mida);
+    QCOMPARE(Alcada(enunciat), alcada);
+    for (int i = 1; i < vistos.size(); ++i)
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), vistos.last());
     for (qsizetype i = vistos.size() - 2; i >= 0; --i) {
         TriaDelMenu(f.form, "MVisualitza", "ActRedueix");
         QCOMPARE(ui::Escala(), vistos[i]);
     }
     QCOMPARE(f.form.size(), mida);
     QCOMPARE(Alcada(enunciat), alcada);
-    TriaDelMenu(f.form, "MVisualitza", "ActAmplia");
-    TriaDelMenu(f.form, "MVisualitza", "ActMidaNormal");
-    QCOMPARE(ui::Escala(), 100);
-    QCOMPARE(f.form.size(), mida);
 
     // The step after the last one taken would not have fitted.
     if (vistos.last() != ui::PassosDEscala.back()) {

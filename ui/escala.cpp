@@ -177,6 +177,9 @@ void AplicaEscala(QWidget& finestra)
 
 QSize MidaMinima(QWidget& finestra)
 {
+    // A new font reaches some controls' sizes only through events Qt posts;
+    // measured before they arrive, a window that shrinks stays too wide.
+    QCoreApplication::sendPostedEvents();
     // Each layout works its sizes out again once activated, the central
     // widget's first, which then tells the main window's.
     if (auto* principal = qobject_cast<QMainWindow*>(&finestra)) {
@@ -198,17 +201,17 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio)
     // A window the screen held back grows from the size it would have had,
     // so that coming back down the steps brings back the size it had. Read
     // before measuring, which makes the window as large as it must be.
-    QSize desitjada = finestra.size();
+    QSizeF desitjada = finestra.size();
     if (finestra.property(MidaDonada).toSize() == finestra.size())
-        desitjada = finestra.property(MidaDesitjada).toSize();
-    desitjada = Escalada(desitjada, proporcio);
+        desitjada = finestra.property(MidaDesitjada).toSizeF();
+    desitjada *= proporcio;
     const QSize minima = MidaMinima(finestra);
     const QSize marc = finestra.frameGeometry().size() - finestra.geometry().size();
     const QRect lloc = finestra.screen()->availableGeometry();
     const QSize maxima = lloc.size() - marc;
     if (minima.width() > maxima.width())
         return false;
-    const int amplada = std::clamp(desitjada.width(), minima.width(), maxima.width());
+    const int amplada = std::clamp(qRound(desitjada.width()), minima.width(), maxima.width());
     // Lines that wrap need more height the narrower the window is.
     int necessaria = minima.height();
     if (contingut->layout()->hasHeightForWidth()) {
@@ -219,7 +222,7 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio)
     }
     if (necessaria > maxima.height())
         return false;
-    const int alcada = std::clamp(desitjada.height(), necessaria, maxima.height());
+    const int alcada = std::clamp(qRound(desitjada.height()), necessaria, maxima.height());
     finestra.resize(amplada, alcada);
     finestra.setProperty(MidaDesitjada, desitjada);
     finestra.setProperty(MidaDonada, QSize(amplada, alcada));
