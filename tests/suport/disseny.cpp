@@ -280,6 +280,10 @@ QStringList ContrastsFebles(const QWidget& finestra, double minim)
 {
     QStringList febles;
     for (const QWidget* w : Mostrats(finestra)) {
+        // WCAG asks nothing of a control that is off for now, such as the
+        // number pad once an answer is checked: its grey says it is off.
+        if (!w->isEnabled())
+            continue;
         const_cast<QWidget*>(w)->ensurePolished();
         QColor text;
         QColor fons;

@@ -29,8 +29,8 @@ QPalette PaletaFosca();
 // WCAG 2 contrast ratio between two colours, from 1 to 21.
 double Contrast(const QColor& a, const QColor& b);
 
-// Shown texts whose colour against the background behind them is below
-// `minim` (WCAG AA asks 4.5 for ordinary text).
+// Shown texts of enabled controls whose colour against the background behind
+// them is below `minim` (WCAG AA asks 4.5 for ordinary text).
 QStringList ContrastsFebles(const QWidget& finestra, double minim = 4.5);
 
 // The strongest contrast between what is drawn in `imatge` and `fons`, the
