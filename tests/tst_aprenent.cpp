@@ -182,6 +182,9 @@ private:
     qsizetype m_llistes = 0;
     int m_delPrograma = 0;
     Repas m_repas;
+    // How often what is checked happened, so that a run shows it was tried.
+    int m_tornades = 0;
+    int m_llistesAmbFallades = 0;
 };
 
 void TstAprenent::Pas(Finestra& f, std::mt19937& atzar)
@@ -235,6 +238,8 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
             vistes.Fallades[taula][factor] = true;
         if (contestador.llistes.back() != QString::fromStdString(TextPerRepassar(vistes)))
             return "the report's list is not what was missed: " + contestador.llistes.back();
+        if (!contestador.llistes.back().isEmpty())
+            ++m_llistesAmbFallades;
         m_llistes = contestador.llistes.size();
     }
     const QStringList dialegs = contestador.vistos.mid(m_dialegs);
@@ -354,6 +359,7 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                     .arg(producte.second);
             r.vegada = vegada;
             r.esperats.erase(toca);
+            ++m_tornades;
         } else {
             if (sencera)
                 return "a question asked after the whole table";
@@ -392,7 +398,9 @@ void TstAprenent::aprenentAlAtzar()
     for (const auto& [titol, vegades] : perTitol)
         resum += QStringLiteral(" %1: %2;").arg(titol.isEmpty() ? "error" : titol).arg(vegades);
     // Printed directly: QtTest stops passing messages on after its warning cap.
-    std::printf("seed %d, %d steps, dialogs seen:%s\n", llavor, passos, qPrintable(resum));
+    std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d; reports "
+                "listing what was missed: %d\n",
+                llavor, passos, qPrintable(resum), m_tornades, m_llistesAmbFallades);
 }
 
 QTEST_MAIN(TstAprenent)

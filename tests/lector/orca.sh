@@ -266,7 +266,8 @@ calla
 escriu "5"
 calla
 tecla Return
-sent 'Llàstima.* 7 per 1 fan 7' "the right product after a second miss"
+sent 'Llàstima' "the consolation after a second miss"
+sent '7 per 1 fan 7\.' "the right product after a second miss"
 sent 'Has fet 3 multiplicacions' "the tally of products done"
 calla
 tecla alt+t
@@ -292,7 +293,7 @@ sent 'Pol, avui has fet 4 multiplicacions' "report, line 1"
 sent 'de la taula del 7' "report, line 2"
 sent "i n'has encertat 2\." "report, line 3"
 sent 'Has tret un 5\.' "report, the mark"
-sent 'Per repassar: 7 per 1 fan 7\.' "report, what to practise"
+sent 'Per repassar.* 7 per 1 fan 7\.' "report, what to practise"
 sent 'Tancar' "report, its button"
 calla
 tecla Return
