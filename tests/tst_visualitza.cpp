@@ -349,7 +349,7 @@ void TstVisualitza::passosFinsOnHiCap()
     const QSize mida = f.form.size();
     const QSize pantalla = f.form.screen()->availableGeometry().size();
     QList<int> vistos{ui::Escala()};
-    for (;;) {
+    while (Control<QAction>(f.form, "ActAmplia").isEnabled()) {
         TriaDelMenu(f.form, "MVisualitza", "ActAmplia");
         if (ui::Escala() == vistos.last())
             break;
