@@ -99,7 +99,7 @@ echo "$depends" | tr '\n' ' '
 echo
 # Debian 13 renamed some of these for its 64-bit time_t (libqt6core6t64).
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-    grep -qxE "${p}(t64)?" <<<"$depends" || { echo "Depends lacks $p"; exit 1; }
+    grep -qx -e "$p" -e "${p}t64" <<<"$depends" || { echo "Depends lacks $p"; exit 1; }
 done
 repetits=$(sort <<<"$depends" | uniq -d)
 [ -z "$repetits" ] || { echo "Depends lists twice: $repetits"; exit 1; }
