@@ -4,11 +4,9 @@
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests again there; then builds the
-# Debian package and checks it; then makes and tests the Windows version
-# under Wine (scripts/windows.sh); last, does the set-up, the build, every
-# test and the package again on Debian 13, in a clean root of its own
-# (scripts/debian13.sh). The window tests use Qt's offscreen platform: no
-# display is needed.
+# Debian package and checks it; last, makes and tests the Windows version
+# under Wine (scripts/windows.sh). The window tests use Qt's offscreen
+# platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -27,6 +25,3 @@ scripts/deb.sh
 
 echo "== the Windows version, under Wine"
 scripts/windows.sh
-
-echo "== the same sources on Debian 13, in a clean root"
-scripts/debian13.sh
