@@ -88,9 +88,8 @@ icona=$(sed -n 's/^Icon=//p' "$entrada")
 [ -f "$arrel/usr/share/icons/hicolor/scalable/apps/$icona.svg" ] ||
     { echo "Icon=$icona is not a packaged icon"; exit 1; }
 tests/packaging/desktop_file_valid.sh "$entrada"
-# Checks the metadata against the installed tree, launchable entry included.
-appstreamcli validate-tree --no-net --strict "$arrel"
-tests/packaging/metainfo_valid.sh "$arrel/usr/share/metainfo/$id.metainfo.xml" "$versio"
+# Checks the metadata, and against the installed tree, launchable entry included.
+tests/packaging/metainfo_valid.sh "$arrel/usr/share/metainfo/$id.metainfo.xml" "$versio" "$arrel"
 
 echo "== dependencies"
 # The xcb and offscreen platform plugins ship in libqt6gui6 and the SVG
@@ -98,8 +97,9 @@ echo "== dependencies"
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{ print $1 }' | sed '/^$/d')
 echo "$depends" | tr '\n' ' '
 echo
+# Debian 13 renamed some of these for its 64-bit time_t (libqt6core6t64).
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-    grep -qx "$p" <<<"$depends" || { echo "Depends lacks $p"; exit 1; }
+    grep -qx -e "$p" -e "${p}t64" <<<"$depends" || { echo "Depends lacks $p"; exit 1; }
 done
 repetits=$(sort <<<"$depends" | uniq -d)
 [ -z "$repetits" ] || { echo "Depends lists twice: $repetits"; exit 1; }
@@ -109,7 +109,14 @@ if grep -qx qt6-qpa-plugins <<<"$depends"; then
 fi
 
 echo "== lintian --pedantic"
-# A first upload closes no bug report: that warning is expected.
+# A first upload closes no bug report: that warning is expected. Newer
+# lintians fail the metainfo on any warning of the AppStream validator, the
+# missing homepage included; metainfo_valid.sh has just validated the same
+# tree, letting through that warning alone.
+silenci=initial-upload-closes-no-bugs
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    silenci+=,appstream-metadata-validation-failed
+fi
 lintian --pedantic --display-info --fail-on error,warning \
-    --suppress-tags initial-upload-closes-no-bugs "$canvis"
+    --suppress-tags "$silenci" "$canvis"
 echo "deb: $deb checked"

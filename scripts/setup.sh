@@ -6,17 +6,29 @@
 # again: it installs nothing that is already there. As root it installs
 # directly, otherwise through sudo; with neither, it prints the command an
 # administrator must run and fails.
+#
+# XIFROLET_NOMES_NADIU=1 leaves out the tools of the legs that run beside the
+# native build: the ones that make and test the Windows version
+# (scripts/windows.sh) and the one that makes the Debian 13 root
+# (scripts/debian13.sh). --llista prints the packages, one a line, and
+# installs nothing.
 set -euo pipefail
 
 packages=(
-  cmake make g++ git
+  build-essential cmake git
   qt6-base-dev qt6-svg-dev fonts-dejavu-core
   xvfb xauth
-  desktop-file-utils appstream debhelper lintian reuse
+  desktop-file-utils appstream debhelper lintian reuse file
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon xdotool
   locales procps
-  g++-mingw-w64-x86-64-posix wine wine64 nsis
 )
+if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis mmdebstrap)
+fi
+if [ "${1:-}" = --llista ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

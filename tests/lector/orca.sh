@@ -124,7 +124,10 @@ export SPEECHD_ADDRESS="unix_socket:$arrel/speechd.sock"
 speech-dispatcher -s -t 0 -C "$arrel/speechd" -c unix_socket -S "$arrel/speechd.sock" \
     -P "$arrel/speechd.pid" -L "$arrel" >/dev/null 2>&1 9>&- &
 engegats+=($!)
-fins_que test -S "$arrel/speechd.sock" || { echo "FAIL: speech-dispatcher did not start"; exit 1; }
+# Newer speech-dispatchers first ask every installed synthesizer for its
+# voices, which takes some seconds before the socket shows.
+espera_maxima=60 fins_que test -S "$arrel/speechd.sock" ||
+    { echo "FAIL: speech-dispatcher did not start"; exit 1; }
 
 orca -u "$arrel/orca" --debug-file "$arrel/orca.log" >/dev/null 2>&1 9>&- &
 engegats+=($!)
@@ -209,7 +212,7 @@ tecla Up
 sent 'Totes igual' "all tables equal again"
 calla
 tecla Tab
-sent '^0\.' "the table group"
+sent '^0(\.$| no seleccionat)' "the table group"
 calla
 for tecla_ in Right Right Down; do
     tecla "$tecla_"
@@ -306,8 +309,9 @@ fins_que bash -c "! kill -0 $xifrolet 2>/dev/null" || {
     echo "FAIL the program did not end after the report"
     fallades=$((fallades + 1))
 }
-# The report's picture is shown to Orca as a picture with a name.
-if ! grep -q '\[image | [^]]' "$arrel/orca.log"; then
+# The report's picture is shown to Orca as a picture with a name: Orca 43
+# logs it as [image | name], Orca 48 as [image: 'name'].
+if ! grep -qE "\[image( \| |: ')[^]']" "$arrel/orca.log"; then
     echo "FAIL no named picture was shown to Orca"
     fallades=$((fallades + 1))
 fi

@@ -113,14 +113,17 @@ void QuanAparegui(std::function<void(QWidget& finestra)> accio)
 namespace {
 
 // After a dialog closes, the window below gets its focus back a moment later,
-// as on a desktop: keys wait for it.
+// as on a desktop: keys wait for it. Null, with the test failed, if none has
+// it: a key sent to no widget would bring QTest down instead.
 QWidget* Focus()
 {
     // An open menu takes the keys, as it grabs the keyboard on a desktop.
     if (QWidget* menu = QApplication::activePopupWidget())
         return menu;
-    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000)) {
         QTest::qFail("no widget has the keyboard", __FILE__, __LINE__);
+        return nullptr;
+    }
     return QApplication::focusWidget();
 }
 
@@ -135,13 +138,17 @@ void Escriu(const QString& text)
         i += llarg - 1;
         const char16_t u = caracter.front().unicode();
         const auto tecla = u < 0x80 ? Qt::Key(QChar(u).toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, Focus(), tecla, caracter, Qt::NoModifier);
+        QWidget* receptor = Focus();
+        if (!receptor)
+            return;
+        QTest::sendKeyEvent(QTest::Click, receptor, tecla, caracter, Qt::NoModifier);
     }
 }
 
 void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors)
 {
-    QTest::keyClick(Focus(), tecla, modificadors);
+    if (QWidget* receptor = Focus())
+        QTest::keyClick(receptor, tecla, modificadors);
 }
 
 void PremAlt(Qt::Key lletra)
@@ -169,7 +176,13 @@ void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
     QTest::mouseClick(barra, Qt::LeftButton, {},
                       barra->actionGeometry(desplegable->menuAction()).center());
     QTRY_VERIFY(desplegable->isVisible());
-    QTest::mouseClick(desplegable, Qt::LeftButton, {}, desplegable->actionGeometry(item).center());
+    // The item is reached with the arrow keys and taken with Enter: Qt 6.8's
+    // offscreen platform drops a click on an item of an open menu.
+    const qsizetype items = desplegable->actions().size();
+    for (qsizetype i = 0; i < items && desplegable->activeAction() != item; ++i)
+        QTest::keyClick(desplegable, Qt::Key_Down);
+    QCOMPARE(desplegable->activeAction(), item);
+    QTest::keyClick(desplegable, Qt::Key_Return);
     // The offscreen platform makes a menu the active window a moment after it
     // opened, even once it has closed; a desktop gives the keyboard back to
     // the window, as after an item that opens no dialog.

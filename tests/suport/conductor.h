@@ -36,8 +36,8 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors = Qt::NoModifier);
 // letter may press, after which its click lands.
 void PremAlt(Qt::Key lletra);
 
-// Opens a menu of the window's menu bar with the mouse and clicks one of its
-// items, as named by their objects.
+// Opens a menu of the window's menu bar with the mouse and takes one of its
+// items with the keys, as named by their objects.
 void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio);
 
 // Runs `accio` inside the application's event loop, as the program runs, and
