@@ -3,6 +3,7 @@
 
 // Every control can be found by a screen reader, the drill speaks, and a
 // whole session can be done from the keyboard alone.
+#include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/programa.h"
@@ -62,6 +63,7 @@ private slots:
     void elsMenusEsDiuenSensePunts();
     void lesImatgesSonImatges();
     void elsDialegsDiuenElQueCalla();
+    void lAjudaEsLlegeixAmbElFocus();
 };
 
 void TstAccessibilitat::totsElsControlsTenenNom()
@@ -81,7 +83,8 @@ void TstAccessibilitat::totsElsControlsTenenNom()
     TFNom nom(dades, nullptr);
     TAboutBox sobre(nullptr);
     TFInformeFinal informe(dades, nullptr);
-    for (QWidget* dialeg : std::initializer_list<QWidget*>{&nom, &sobre, &informe}) {
+    TFAjuda ajuda(nullptr);
+    for (QWidget* dialeg : std::initializer_list<QWidget*>{&nom, &sobre, &informe, &ajuda}) {
         dialeg->show();
         QCOMPARE(SenseNom(*dialeg), QStringList());
     }
@@ -334,12 +337,18 @@ void TstAccessibilitat::elsMenusEsDiuenSensePunts()
         for (int j = 0; j < menu->childCount(); ++j)
             noms << menu->child(j)->text(QAccessible::Name);
     }
-    QCOMPARE(noms,
-             QStringList({"Fitxer:", "Nom", "", "Tornar a començar", "Acabar", "Ajuda:", "Sobre"}));
+    QCOMPARE(noms, QStringList({"Fitxer:", "Nom", "", "Tornar a començar", "Acabar",
+                                "Ajuda:", "Com funciona", "Sobre"}));
     QCOMPARE(Control<QAction>(f.form, "MAjudaSobre").text(), "&Sobre...");
 
     // The item a reader presses runs its command.
-    QAccessibleInterface* sobre = barra->child(1)->child(0)->child(0);
+    QAccessibleInterface* ajuda = barra->child(1)->child(0)->child(0);
+    QVERIFY(ajuda->actionInterface());
+    QCOMPARE(ajuda->text(QAccessible::Accelerator), QKeySequence(Qt::Key_F1).toString());
+    ajuda->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(f.form.findChild<TFAjuda*>() && f.form.findChild<TFAjuda*>()->isVisible());
+    f.form.findChild<TFAjuda*>()->close();
+    QAccessibleInterface* sobre = barra->child(1)->child(0)->child(1);
     QVERIFY(sobre->actionInterface());
     QuanAparegui([](QWidget& d) {
         QCOMPARE(d.windowTitle(), "Sobre les xifrolles");
@@ -381,6 +390,36 @@ void TstAccessibilitat::elsDialegsDiuenElQueCalla()
     for (const QString& opcio : Control<ui::GrupRadio>(tria, "RGGeneral").items())
         QVERIFY2(proposit.contains(opcio, Qt::CaseInsensitive), qPrintable(opcio));
     QVERIFY(proposit.contains("D'acord sense triar res"));
+}
+
+// The help's text is where the focus lands, and a reader gets all of it
+// there; Tab goes on to "Tancar" and back.
+void TstAccessibilitat::lAjudaEsLlegeixAmbElFocus()
+{
+    Finestra f;
+    Prem(Qt::Key_F1);
+    auto* ajuda = f.form.findChild<TFAjuda*>();
+    QVERIFY(ajuda);
+    QTRY_COMPARE(QApplication::activeWindow(), ajuda);
+    QWidget* text = QApplication::focusWidget();
+    QCOMPARE(text, &Control<QWidget>(*ajuda, "EdExplicacio"));
+    QAccessibleInterface* llegit = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(llegit->text(QAccessible::Name), "Com funciona Xifrolet");
+    QVERIFY(llegit->state().focused);
+    QVERIFY(llegit->state().readOnly);
+    QAccessibleTextInterface* contingut = llegit->textInterface();
+    QVERIFY(contingut);
+    const QString tot = contingut->text(0, contingut->characterCount());
+    for (const char* cal : {"Mai", "Poc", "Molt", "Tornar-hi", "sobre 10"})
+        QVERIFY2(tot.contains(QString::fromUtf8(cal)), cal);
+
+    Prem(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &Control<QWidget>(*ajuda, "BtTancar"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+        "Tancar");
+    Prem(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
 }
 
 QTEST_MAIN(TstAccessibilitat)

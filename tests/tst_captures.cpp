@@ -5,6 +5,7 @@
 // for the README: at the desktop's usual font, at a large one with a long
 // name, and in a dark theme; run at scale 1 and at scale 2 (HiDPI). Each
 // picture is taken only of a window where no text is cut.
+#include "forms/ajuda.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/grupradio.h"
@@ -48,6 +49,7 @@ private slots:
     void finestraPrincipal();
     void tria();
     void informeNomISobre();
+    void ajuda();
 
 private:
     QFont m_lletra;
@@ -150,6 +152,16 @@ void TstCaptures::informeNomISobre()
         d.close();
     });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+}
+
+void TstCaptures::ajuda()
+{
+    Finestra f;
+    Prem(Qt::Key_F1);
+    auto* ajuda = f.form.findChild<TFAjuda*>();
+    QVERIFY(ajuda);
+    QVERIFY(QTest::qWaitForWindowActive(ajuda));
+    Captura(*ajuda, "ajuda");
 }
 
 QTEST_MAIN(TstCaptures)

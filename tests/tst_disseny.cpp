@@ -5,6 +5,7 @@
 // under the desktop's usual font and larger ones, and in a dark theme: no
 // text is cut, covered or pushed out, and every text can be read against
 // what lies behind it.
+#include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/sobre.h"
@@ -36,7 +37,8 @@ enum class Estat {
     TriaUnaTaula,
     Informe,
     Nom,
-    Sobre
+    Sobre,
+    Ajuda
 };
 
 const QString Ws = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
@@ -114,6 +116,13 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
         mira(sobre);
         return;
     }
+    case Estat::Ajuda: {
+        TFAjuda ajuda(nullptr);
+        ajuda.Mostra();
+        QVERIFY(QTest::qWaitForWindowActive(&ajuda));
+        mira(ajuda);
+        return;
+    }
     }
 }
 
@@ -154,6 +163,7 @@ void AfegeixEstats(const QString& prefix, qreal punts)
             << punts << Estat::Nom << nom << 0;
     }
     QTest::addRow("%s, sobre", qPrintable(prefix)) << punts << Estat::Sobre << QString() << 0;
+    QTest::addRow("%s, ajuda", qPrintable(prefix)) << punts << Estat::Ajuda << QString() << 0;
 }
 
 } // namespace
