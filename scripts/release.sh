@@ -44,10 +44,11 @@ echo "== Debian source package"
 # debian/ from the unpacked tree.
 treball=$(mktemp -d)
 trap 'rm -rf "$treball"' EXIT
-cp "$dist/$font.tar.gz" "$dist/xifrolet_$versio.orig.tar.gz"
-tar -xzf "$dist/$font.tar.gz" -C "$treball"
+orig=xifrolet_$versio.orig.tar.gz
+cp "$dist/$font.tar.gz" "$treball/$orig"
+tar -xzf "$treball/$orig" -C "$treball"
 (cd "$treball" && dpkg-source -b "$font" >/dev/null)
-mv "$treball"/xifrolet_"$versio_deb".dsc "$treball"/xifrolet_"$versio_deb".debian.tar.xz "$dist/"
+mv "$treball/$orig" "$treball/xifrolet_$versio_deb.dsc" "$treball/xifrolet_$versio_deb.debian.tar.xz" "$dist/"
 
 # The checksums of the tracked files as they stand in a folder: a package
 # built from a copy of them is current when they match.
