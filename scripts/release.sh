@@ -17,6 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 projecte=$PWD
+scripts/setup.sh
 
 if ! git diff --quiet HEAD --; then
     echo "release.sh: the tracked files have changes that are not committed; a release is made from a commit" >&2
