@@ -8,6 +8,7 @@
 #include "forms/ajuda.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/estil.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ void TstCaptures::initTestCase_data()
 
 void TstCaptures::initTestCase()
 {
+    QApplication::setStyle(new ui::Estil); // what the windows look like in the program
     m_lletra = QApplication::font();
     m_paleta = QApplication::palette();
 }
