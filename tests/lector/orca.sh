@@ -224,12 +224,24 @@ tecla Return
 sent '7 per 0' "the first question"
 calla
 tecla alt+u
-sent '^Sobre' "the About menu item"
+sent '^Com funciona' "the help menu item"
 calla
 tecla Left
 sent '^Nom' "the Name menu item"
 calla
 tecla Right
+calla
+tecla Return
+sent 'Com funciona Xifrolet' "the help window"
+sent 'pregunta les taules de multiplicar' "the help's text"
+calla
+tecla Escape
+sent '7 per 0' "the same question, the help closed"
+calla
+tecla alt+u
+calla
+tecla Down
+sent '^Sobre' "the About menu item"
 calla
 tecla Return
 sent 'Sobre les xifrolles' "the About box"
