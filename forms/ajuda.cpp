@@ -14,6 +14,9 @@ namespace xifrolet {
 TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>())
 {
     m_ui->setupUi(this);
+    // A screen reader says a read-only text's name when it takes the focus,
+    // not the text itself: the text goes with it in its description.
+    m_ui->EdExplicacio->setAccessibleDescription(m_ui->EdExplicacio->toPlainText());
     // Back to the window the learner came from: without a window manager
     // nobody hands it the keyboard.
     connect(this, &QDialog::finished, this, [this] {

@@ -410,8 +410,12 @@ void TstAccessibilitat::lAjudaEsLlegeixAmbElFocus()
     QAccessibleTextInterface* contingut = llegit->textInterface();
     QVERIFY(contingut);
     const QString tot = contingut->text(0, contingut->characterCount());
-    for (const char* cal : {"Mai", "Poc", "Molt", "Tornar-hi", "sobre 10"})
+    // What a reader says as the focus arrives, and what it reads line by line.
+    const QString diu = llegit->text(QAccessible::Description);
+    for (const char* cal : {"Mai", "Poc", "Molt", "Tornar-hi", "sobre 10"}) {
         QVERIFY2(tot.contains(QString::fromUtf8(cal)), cal);
+        QVERIFY2(diu.contains(QString::fromUtf8(cal)), cal);
+    }
 
     Prem(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &Control<QWidget>(*ajuda, "BtTancar"));
