@@ -14,8 +14,10 @@ namespace xifrolet {
 TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>())
 {
     m_ui->setupUi(this);
-    // A screen reader says a read-only text's name when it takes the focus,
-    // not the text itself: the text goes with it in its description.
+    // A read-only text field, not a text browser, which screen readers take
+    // for a label and do not read. Arriving there, a reader says the name and
+    // the description, so the whole text goes in the description too; the
+    // arrows then read it line by line.
     m_ui->EdExplicacio->setAccessibleDescription(m_ui->EdExplicacio->toPlainText());
     // Back to the window the learner came from: without a window manager
     // nobody hands it the keyboard.

@@ -405,6 +405,8 @@ void TstAccessibilitat::lAjudaEsLlegeixAmbElFocus()
     QCOMPARE(text, &Control<QWidget>(*ajuda, "EdExplicacio"));
     QAccessibleInterface* llegit = QAccessible::queryAccessibleInterface(text);
     QCOMPARE(llegit->text(QAccessible::Name), "Com funciona Xifrolet");
+    // A text, not a label: a reader reads a label's name alone.
+    QCOMPARE(llegit->role(), QAccessible::EditableText);
     QVERIFY(llegit->state().focused);
     QVERIFY(llegit->state().readOnly);
     QAccessibleTextInterface* contingut = llegit->textInterface();

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace xifrolet;
@@ -338,7 +338,7 @@ void TstDialegs::ajudaNoTornaAComencar()
     QVERIFY(!ajuda->isModal());
     QVERIFY(!QApplication::activeModalWidget());
     // The text has the focus, so a screen reader reads it at once.
-    QCOMPARE(QApplication::focusWidget(), &Control<QTextBrowser>(*ajuda, "EdExplicacio"));
+    QCOMPARE(QApplication::focusWidget(), &Control<QTextEdit>(*ajuda, "EdExplicacio"));
     QCOMPARE(LlegeixSessio(f), abans);
 
     // Back to the drill with the help still open, and the help asked for
@@ -385,7 +385,7 @@ void TstDialegs::ajudaExplicaElPrograma()
     Prem(Qt::Key_F1);
     auto* ajuda = f.form.findChild<TFAjuda*>();
     QVERIFY(ajuda && ajuda->isVisible());
-    const QString text = Control<QTextBrowser>(*ajuda, "EdExplicacio").toPlainText();
+    const QString text = Control<QTextEdit>(*ajuda, "EdExplicacio").toPlainText();
     for (const char* cal :
          {"«Mai»", "«Poc»", "«Molt»", "«Totes igual»", "«Algunes més que les altres»",
           "«La taula completa per ordre»", "«La taula completa saltejada»", "«En qualsevol ordre»",
