@@ -9,6 +9,7 @@
 #include "core/dades.h"
 #include "core/missatges.h"
 #include "core/sorteig.h"
+#include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/sobre.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
     connect(m_ui->ActOpcions, &QAction::triggered, this, &TForm1::ActOpcionsExecute);
     connect(m_ui->ActTornarAComencar, &QAction::triggered, this,
             &TForm1::ActTornarAComencarExecute);
+    connect(m_ui->MAjudaComFunciona, &QAction::triggered, this, &TForm1::MAjudaComFuncionaClick);
     connect(m_ui->MAjudaSobre, &QAction::triggered, this, &TForm1::MAjudaSobreClick);
 
     const std::array tecles{m_ui->BTecla0, m_ui->BTecla1, m_ui->BTecla2, m_ui->BTecla3,
@@ -240,7 +242,8 @@ void TForm1::BReintentarClick()
     RepeteixPregunta();
 }
 
-// Each command opens a fresh dialog, released as soon as it closes.
+// Each command opens a fresh modal dialog, released as soon as it closes. The
+// help alone is kept, and is not modal.
 
 void TForm1::ActSortirExecute()
 {
@@ -271,6 +274,13 @@ void TForm1::ActTornarAComencarExecute()
     }
     ActOpcionsExecute();
     FormActivate();
+}
+
+void TForm1::MAjudaComFuncionaClick()
+{
+    if (!m_ajuda)
+        m_ajuda = new TFAjuda(this);
+    m_ajuda->Mostra();
 }
 
 void TForm1::MAjudaSobreClick()

@@ -17,6 +17,7 @@ namespace xifrolet {
 struct Dades;
 struct EstatSorteig;
 class Atzar;
+class TFAjuda;
 
 // The main window: runs the drill, one product at a time, and carries the
 // commands that open the dialogs.
@@ -51,6 +52,7 @@ private:
     void ActNomExecute();
     void ActOpcionsExecute();
     void ActTornarAComencarExecute();
+    void MAjudaComFuncionaClick();
     void MAjudaSobreClick();
 
     void BTeclaClick(QChar xifra);
@@ -66,6 +68,9 @@ private:
     Dades& m_dades;
     EstatSorteig& m_sorteig;
     Atzar& m_atzar;
+    // The help window, made when first asked for and kept: it is not modal,
+    // and asking again brings the same one to the front.
+    TFAjuda* m_ajuda = nullptr;
 };
 
 } // namespace xifrolet

@@ -93,10 +93,24 @@ echo "== Installing under Wine"
 wine "$instalador" /S
 wineserver -w
 instalat=$WINEPREFIX/drive_c/Program\ Files/Xifrolet
-for fitxer in xifrolet.exe desinstalla.exe platforms/qwindows.dll llicencies/GPL-3.0.txt \
-    ../../ProgramData/Microsoft/Windows/Start\ Menu/Programs/Xifrolet.lnk; do
-    [ -f "$instalat/$fitxer" ] || { echo "windows.sh: the installer did not install $fitxer" >&2; exit 1; }
-done
+entrada_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Xifrolet.lnk"
+# Exactly these files: one program, beside the libraries and plugins it loads.
+esperats=(
+    xifrolet.exe desinstalla.exe
+    Qt6Core.dll Qt6Gui.dll Qt6Svg.dll Qt6Widgets.dll
+    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
+    platforms/qwindows.dll imageformats/qsvg.dll iconengines/qsvgicon.dll
+    styles/qwindowsvistastyle.dll
+    llicencies/llicencies.txt llicencies/GPL-3.0.txt llicencies/LGPL-3.0.txt
+    llicencies/mingw-w64.txt
+)
+if ! diff -u <(printf '%s\n' "${esperats[@]}" | sort) \
+             <(cd "$instalat" && find . ! -type d | sed 's|^\./||' | sort); then
+    echo "windows.sh: the installed files (+) differ from the expected ones (-)" >&2
+    exit 1
+fi
+[ -f "$entrada_menu" ] ||
+    { echo "windows.sh: the installer made no Start-menu entry" >&2; exit 1; }
 clau='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Xifrolet'
 registre=$(wine reg query "$clau" | tr -d '\r')
 for valor in "DisplayName.*Xifrolet" "DisplayVersion.*$versio" "Publisher.*The Xifrolet developers" \
@@ -159,9 +173,13 @@ echo "== Uninstalling under Wine"
 # copy that it starts and leaves running.
 bat desinstalla '"C:\Program Files\Xifrolet\desinstalla.exe" /S _?=C:\Program Files\Xifrolet'
 wineserver -w
-for fitxer in xifrolet.exe Qt6Core.dll platforms/qwindows.dll llicencies/GPL-3.0.txt \
-    ../../ProgramData/Microsoft/Windows/Start\ Menu/Programs/Xifrolet.lnk; do
-    [ ! -e "$instalat/$fitxer" ] || { echo "windows.sh: the uninstaller left $fitxer" >&2; exit 1; }
-done
+# Nothing is left but the uninstaller itself, which cannot remove itself
+# while it runs in place.
+if [ -d "$instalat" ]; then
+    restes=$(cd "$instalat" && find . -mindepth 1 ! -path ./desinstalla.exe | sed 's|^\./||')
+    [ -z "$restes" ] || { printf 'windows.sh: the uninstaller left:\n%s\n' "$restes" >&2; exit 1; }
+fi
+[ ! -e "$entrada_menu" ] ||
+    { echo "windows.sh: the uninstaller left the Start-menu entry" >&2; exit 1; }
 ! wine reg query "$clau" >/dev/null 2>&1 || { echo "windows.sh: the uninstaller left $clau" >&2; exit 1; }
 echo "The uninstaller removed the program, its menu entry and its registry key."

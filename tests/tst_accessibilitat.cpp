@@ -3,6 +3,7 @@
 
 // Every control can be found by a screen reader, the drill speaks, and a
 // whole session can be done from the keyboard alone.
+#include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/programa.h"
@@ -63,6 +64,7 @@ private slots:
     void elsMenusEsDiuenSensePunts();
     void lesImatgesSonImatges();
     void elsDialegsDiuenElQueCalla();
+    void lAjudaEsLlegeixAmbElFocus();
 };
 
 void TstAccessibilitat::totsElsControlsTenenNom()
@@ -83,7 +85,8 @@ void TstAccessibilitat::totsElsControlsTenenNom()
     TFNom nom(dades, nullptr);
     TAboutBox sobre(nullptr);
     TFInformeFinal informe(dades, nullptr);
-    for (QWidget* dialeg : std::initializer_list<QWidget*>{&nom, &sobre, &informe}) {
+    TFAjuda ajuda(nullptr);
+    for (QWidget* dialeg : std::initializer_list<QWidget*>{&nom, &sobre, &informe, &ajuda}) {
         dialeg->show();
         QCOMPARE(SenseNom(*dialeg), QStringList());
     }
@@ -360,7 +363,7 @@ void TstAccessibilitat::elsMenusEsDiuenSensePunts()
     }
     QCOMPARE(noms, QStringList({"Fitxer:", "Nom", "", "Tornar a començar", "Acabar",
                                 "Visualitza:", "Teclat numèric", "", "Amplia", "Redueix",
-                                "Mida normal", "Ajuda:", "Sobre"}));
+                                "Mida normal", "Ajuda:", "Com funciona", "Sobre"}));
     QCOMPARE(Control<QAction>(f.form, "MAjudaSobre").text(), "&Sobre...");
     // The pad's item says whether the pad is shown.
     QAccessibleInterface* teclat = barra->child(1)->child(0)->child(0);
@@ -368,7 +371,13 @@ void TstAccessibilitat::elsMenusEsDiuenSensePunts()
     QVERIFY(!teclat->state().checked);
 
     // The item a reader presses runs its command.
-    QAccessibleInterface* sobre = barra->child(2)->child(0)->child(0);
+    QAccessibleInterface* ajuda = barra->child(2)->child(0)->child(0);
+    QVERIFY(ajuda->actionInterface());
+    QCOMPARE(ajuda->text(QAccessible::Accelerator), QKeySequence(Qt::Key_F1).toString());
+    ajuda->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(f.form.findChild<TFAjuda*>() && f.form.findChild<TFAjuda*>()->isVisible());
+    f.form.findChild<TFAjuda*>()->close();
+    QAccessibleInterface* sobre = barra->child(2)->child(0)->child(1);
     QVERIFY(sobre->actionInterface());
     QuanAparegui([](QWidget& d) {
         QCOMPARE(d.windowTitle(), "Sobre les xifrolles");
@@ -410,6 +419,42 @@ void TstAccessibilitat::elsDialegsDiuenElQueCalla()
     for (const QString& opcio : Control<ui::GrupRadio>(tria, "RGGeneral").items())
         QVERIFY2(proposit.contains(opcio, Qt::CaseInsensitive), qPrintable(opcio));
     QVERIFY(proposit.contains("D'acord sense triar res"));
+}
+
+// The help's text is where the focus lands, and a reader gets all of it
+// there; Tab goes on to "Tancar" and back.
+void TstAccessibilitat::lAjudaEsLlegeixAmbElFocus()
+{
+    Finestra f;
+    Prem(Qt::Key_F1);
+    auto* ajuda = f.form.findChild<TFAjuda*>();
+    QVERIFY(ajuda);
+    QTRY_COMPARE(QApplication::activeWindow(), ajuda);
+    QWidget* text = QApplication::focusWidget();
+    QCOMPARE(text, &Control<QWidget>(*ajuda, "EdExplicacio"));
+    QAccessibleInterface* llegit = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(llegit->text(QAccessible::Name), "Com funciona Xifrolet");
+    // A text, not a label: a reader reads a label's name alone.
+    QCOMPARE(llegit->role(), QAccessible::EditableText);
+    QVERIFY(llegit->state().focused);
+    QVERIFY(llegit->state().readOnly);
+    QAccessibleTextInterface* contingut = llegit->textInterface();
+    QVERIFY(contingut);
+    const QString tot = contingut->text(0, contingut->characterCount());
+    // What a reader says as the focus arrives, and what it reads line by line.
+    const QString diu = llegit->text(QAccessible::Description);
+    for (const char* cal : {"Mai", "Poc", "Molt", "Tornar-hi", "sobre 10"}) {
+        QVERIFY2(tot.contains(QString::fromUtf8(cal)), cal);
+        QVERIFY2(diu.contains(QString::fromUtf8(cal)), cal);
+    }
+
+    Prem(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &Control<QWidget>(*ajuda, "BtTancar"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+        "Tancar");
+    Prem(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
 }
 
 QTEST_MAIN(TstAccessibilitat)

@@ -6,6 +6,7 @@
 // name, and in a dark theme, and the main window with its number pad at
 // 150 %; run at scale 1 and at scale 2 (HiDPI). Each picture is taken only
 // of a window where no text is cut.
+#include "forms/ajuda.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/escala.h"
@@ -52,6 +53,7 @@ private slots:
     void teclat();
     void tria();
     void informeNomISobre();
+    void ajuda();
     void repas();
 
 private:
@@ -172,6 +174,16 @@ void TstCaptures::informeNomISobre()
         d.close();
     });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+}
+
+void TstCaptures::ajuda()
+{
+    Finestra f;
+    Prem(Qt::Key_F1);
+    auto* ajuda = f.form.findChild<TFAjuda*>();
+    QVERIFY(ajuda);
+    QVERIFY(QTest::qWaitForWindowActive(ajuda));
+    Captura(*ajuda, "ajuda");
 }
 
 // Missed products asked again: the right product after a second miss, the

@@ -1,18 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Xifrolet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The final report, the name dialog and the About box, each opened from the
-// main window the way a learner opens it.
+// The final report, the name dialog, the About box and the help, each opened
+// from the main window the way a learner opens it.
 #include "core/versio.h"
+#include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace xifrolet;
@@ -22,7 +25,46 @@ namespace {
 
 const QString Pregunta = QStringLiteral("és el resultat d'aquesta multiplicació?");
 
+enum class Obertura { F1, Menu, Teclat };
+enum class TancaAjuda { Escape, Boto, Marc };
+
+// Opens the help from the main window as a learner does.
+void ObreAjuda(QWidget& form, Obertura obertura)
+{
+    switch (obertura) {
+    case Obertura::F1:
+        Prem(Qt::Key_F1);
+        break;
+    case Obertura::Menu:
+        TriaDelMenu(form, "MAjuda", "MAjudaComFunciona");
+        break;
+    case Obertura::Teclat:
+        // Alt+U opens "Ajuda"; C picks "Com funciona".
+        Prem(Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        Prem(Qt::Key_C);
+        break;
+    }
+}
+
+// The state of a session that the help must leave alone.
+struct Sessio {
+    int fetes;
+    int encerts;
+    QString enunciat;
+    QString felicitacio;
+    bool operator==(const Sessio&) const = default;
+};
+
+Sessio LlegeixSessio(Finestra& f)
+{
+    return {f.dades.NumFetes, f.dades.NumEncerts, f.text("LbEnunciat"), f.text("LbFelicitacio")};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Obertura)
+Q_DECLARE_METATYPE(TancaAjuda)
 
 class TstDialegs : public QObject {
     Q_OBJECT
@@ -45,6 +87,11 @@ private slots:
 
     void sobre_data();
     void sobre();
+
+    void ajudaNoTornaAComencar_data();
+    void ajudaNoTornaAComencar();
+    void ajudaExplicaElPrograma();
+    void ajudaObertaNoRetenElPrograma();
 };
 
 void TstDialegs::liniesDeLInforme_data()
@@ -352,6 +399,114 @@ void TstDialegs::sobre()
     // Its closing started a new session.
     QCOMPARE(f.dades.NumFetes, 0);
     QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
+}
+
+void TstDialegs::ajudaNoTornaAComencar_data()
+{
+    QTest::addColumn<Obertura>("obertura");
+    QTest::addColumn<TancaAjuda>("tancament");
+    QTest::newRow("F1, Esc") << Obertura::F1 << TancaAjuda::Escape;
+    QTest::newRow("menu, Tancar") << Obertura::Menu << TancaAjuda::Boto;
+    QTest::newRow("Alt+U C, marc") << Obertura::Teclat << TancaAjuda::Marc;
+}
+
+// A child in the middle of a session reads the help, goes back to the drill
+// and closes the help: the tallies and the question are still there, and the
+// drill goes on where it was.
+void TstDialegs::ajudaNoTornaAComencar()
+{
+    QFETCH(Obertura, obertura);
+    QFETCH(TancaAjuda, tancament);
+    Finestra f{12, 7, 18, 10}; // 6 x 7, then 9 x 10
+    f.respon("42");
+    f.boto("BUnAltre").click();
+    f.respon("91");
+    const Sessio abans = LlegeixSessio(f);
+    QCOMPARE(abans.fetes, 2);
+    QCOMPARE(abans.encerts, 1);
+    QCOMPARE(QApplication::focusWidget(), &f.boto("BUnAltre"));
+
+    ComptaDialegs dialegs;
+    ObreAjuda(f.form, obertura);
+    auto* ajuda = f.form.findChild<TFAjuda*>();
+    QVERIFY(ajuda);
+    QTRY_COMPARE(QApplication::activeWindow(), ajuda);
+    QCOMPARE(ajuda->windowTitle(), "Com funciona Xifrolet");
+    QVERIFY(!ajuda->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    // The text has the focus, so a screen reader reads it at once.
+    QCOMPARE(QApplication::focusWidget(), &Control<QTextEdit>(*ajuda, "EdExplicacio"));
+    QCOMPARE(LlegeixSessio(f), abans);
+
+    // Back to the drill with the help still open, and the help asked for
+    // again: the same window comes to the front.
+    f.form.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &f.form);
+    QVERIFY(ajuda->isVisible());
+    QCOMPARE(LlegeixSessio(f), abans);
+    ObreAjuda(f.form, obertura);
+    QTRY_COMPARE(QApplication::activeWindow(), ajuda);
+    QCOMPARE(f.form.findChildren<TFAjuda*>().size(), 1);
+    QCOMPARE(LlegeixSessio(f), abans);
+
+    switch (tancament) {
+    case TancaAjuda::Escape:
+        Prem(Qt::Key_Escape);
+        break;
+    case TancaAjuda::Boto:
+        QTest::mouseClick(&Control<QPushButton>(*ajuda, "BtTancar"), Qt::LeftButton);
+        break;
+    case TancaAjuda::Marc:
+        TancaPelMarc(*ajuda);
+        break;
+    }
+    QVERIFY(!ajuda->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &f.form);
+    QCOMPARE(LlegeixSessio(f), abans);
+    QCOMPARE(dialegs.vistos, QStringList{"Com funciona Xifrolet"}); // no modal dialog
+
+    // The keyboard is back where it was: Alt+T asks 9 x 10 again.
+    QCOMPARE(QApplication::focusWidget(), &f.boto("BUnAltre"));
+    PremAlt(Qt::Key_T);
+    QCOMPARE(f.text("LbEnunciat"), "9 x 10");
+    f.respon("90");
+    QCOMPARE(f.dades.NumFetes, 3);
+    QCOMPARE(f.dades.NumEncerts, 2);
+}
+
+// What the adult beside the child asks: what the choices of tables do, what
+// "Tornar-hi" is for, how the mark is worked out, and what the options do.
+void TstDialegs::ajudaExplicaElPrograma()
+{
+    Finestra f;
+    Prem(Qt::Key_F1);
+    auto* ajuda = f.form.findChild<TFAjuda*>();
+    QVERIFY(ajuda && ajuda->isVisible());
+    const QString text = Control<QTextEdit>(*ajuda, "EdExplicacio").toPlainText();
+    for (const char* cal :
+         {"«Mai»", "«Poc»", "«Molt»", "«Totes igual»", "«Algunes més que les altres»",
+          "«La taula completa per ordre»", "«La taula completa saltejada»", "«En qualsevol ordre»",
+          "«Tornar-hi»", "sobre 10", "70 ÷ 9", "un 7", "«Torna'm a preguntar les que falli»",
+          "«Teclat numèric»", "«Amplia»", "«Redueix»", "«Mida normal»"})
+        QVERIFY2(text.contains(QString::fromUtf8(cal)), cal);
+    QCOMPARE(Control<QPushButton>(*ajuda, "BtTancar").text(), "&Tancar");
+    // Above "Sobre..." in "Ajuda", with F1 beside it.
+    const QList<QAction*> items = Control<QMenu>(f.form, "MAjuda").actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), "&Com funciona");
+    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(items[1]->text(), "&Sobre...");
+}
+
+// The help is not a window the program waits for: closing the main window
+// ends the program with the help open.
+void TstDialegs::ajudaObertaNoRetenElPrograma()
+{
+    Finestra f;
+    Prem(Qt::Key_F1);
+    auto* ajuda = f.form.findChild<TFAjuda*>();
+    QVERIFY(ajuda && ajuda->isVisible());
+    QVERIFY(AcabaElPrograma([&] { TancaPelMarc(f.form); }));
 }
 
 QTEST_MAIN(TstDialegs)

@@ -5,6 +5,7 @@
 // under the desktop's usual font and larger ones, at every size the program
 // can show at, and in a dark theme: no text is cut, covered or pushed out,
 // and every text can be read against what lies behind it.
+#include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/sobre.h"
@@ -42,7 +43,8 @@ enum class Estat {
     Informe,
     InformeAmbTotes,
     Nom,
-    Sobre
+    Sobre,
+    Ajuda
 };
 
 const QString Ws = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
@@ -139,6 +141,13 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
         mira(sobre);
         return;
     }
+    case Estat::Ajuda: {
+        TFAjuda ajuda(nullptr);
+        ajuda.Mostra();
+        QVERIFY(QTest::qWaitForWindowActive(&ajuda));
+        mira(ajuda);
+        return;
+    }
     }
 }
 
@@ -193,6 +202,8 @@ void AfegeixEstats(const QString& prefix, qreal punts, int escala = 100)
     }
     QTest::addRow("%s, sobre", qPrintable(prefix))
         << punts << escala << false << Estat::Sobre << QString() << 0;
+    QTest::addRow("%s, ajuda", qPrintable(prefix))
+        << punts << escala << false << Estat::Ajuda << QString() << 0;
 }
 
 } // namespace

@@ -230,7 +230,7 @@ tecla Return
 sent '7 per 0' "the first question"
 calla
 tecla alt+u
-sent '^Sobre' "the About menu item"
+sent '^Com funciona' "the help menu item"
 calla
 tecla Left
 sent '^Teclat numèric' "the number pad's menu item"
@@ -241,6 +241,18 @@ calla
 tecla Right
 calla
 tecla Right
+calla
+tecla Return
+sent 'Com funciona Xifrolet' "the help window"
+sent 'pregunta les taules de multiplicar' "the help's text"
+calla
+tecla Escape
+sent '7 per 0' "the same question, the help closed"
+calla
+tecla alt+u
+calla
+tecla Down
+sent '^Sobre' "the About menu item"
 calla
 tecla Return
 sent 'Sobre les xifrolles' "the About box"

@@ -14,8 +14,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <cmath>
@@ -114,6 +118,14 @@ std::optional<QString> TextNoHiCap(const QWidget& w)
                 .arg(g->title(), Mida(minim), Mida(g->size()));
         return std::nullopt;
     }
+    // A longer text scrolls, but its lines must wrap within the width.
+    if (auto* t = qobject_cast<const QTextEdit*>(&w)) {
+        if (t->horizontalScrollBar()->maximum() > 0)
+            return QStringLiteral("lines need %1 px more than the %2 px they have")
+                .arg(t->horizontalScrollBar()->maximum())
+                .arg(t->viewport()->width());
+        return std::nullopt;
+    }
     if (auto* e = qobject_cast<const QLineEdit*>(&w)) {
         QStyleOptionFrame opcio;
         opcio.initFrom(e);
@@ -180,6 +192,23 @@ QColor Fons(const QWidget& w)
     return v->palette().color(v->backgroundRole());
 }
 
+// The first piece of a rich text that fixes its own text or background
+// colour, if any.
+std::optional<QString> ColorPropi(const QTextDocument& document)
+{
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (bloc.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+            return bloc.text();
+        for (auto tros = bloc.begin(); !tros.atEnd(); ++tros) {
+            const QTextCharFormat format = tros.fragment().charFormat();
+            if (format.hasProperty(QTextFormat::ForegroundBrush) ||
+                format.hasProperty(QTextFormat::BackgroundBrush))
+                return tros.fragment().text();
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList Retalls(const QWidget& finestra)
@@ -210,7 +239,8 @@ QStringList LletresMesPetites(const QWidget& finestra)
     for (const QWidget* w : Mostrats(finestra)) {
         const bool teText = qobject_cast<const QLabel*>(w) ||
                             qobject_cast<const QAbstractButton*>(w) ||
-                            qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLineEdit*>(w);
+                            qobject_cast<const QGroupBox*>(w) ||
+                            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w);
         if (teText && w->font().pointSizeF() < usual)
             petites << QStringLiteral("%1: %2 pt, the desktop's font is %3 pt")
                            .arg(Nom(*w))
@@ -322,6 +352,14 @@ QStringList ContrastsFebles(const QWidget& finestra, double minim)
         } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
             text = e->palette().color(QPalette::Text);
             fons = e->palette().color(QPalette::Base);
+        } else if (auto* t = qobject_cast<const QTextEdit*>(w)) {
+            // A colour of the text's own would not follow the theme.
+            if (const auto propi = ColorPropi(*t->document())) {
+                febles << QStringLiteral("%1: sets its own colour at \"%2\"").arg(Nom(*w), *propi);
+                continue;
+            }
+            text = t->palette().color(QPalette::Text);
+            fons = t->palette().color(QPalette::Base);
         } else {
             continue;
         }

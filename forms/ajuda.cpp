@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/ajuda.h"
+
+#include "ui_ajuda.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+
+namespace xifrolet {
+
+TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>())
+{
+    m_ui->setupUi(this);
+    // A read-only text field, not a text browser, which screen readers take
+    // for a label and do not read. Arriving there, a reader says the name and
+    // the description, so the whole text goes in the description too; the
+    // arrows then read it line by line.
+    m_ui->EdExplicacio->setAccessibleDescription(m_ui->EdExplicacio->toPlainText());
+    // Back to the window the learner came from: without a window manager
+    // nobody hands it the keyboard.
+    connect(this, &QDialog::finished, this, [this] {
+        if (parentWidget())
+            parentWidget()->window()->activateWindow();
+    });
+}
+
+TFAjuda::~TFAjuda() = default;
+
+void TFAjuda::Mostra()
+{
+    if (!isVisible())
+        FesLlocAlText();
+    show();
+    raise();
+    activateWindow();
+    m_ui->EdExplicacio->setFocus();
+}
+
+// Lines of some sixty letters, and as tall as the text, at the font of the
+// moment; what does not fit on the screen scrolls.
+void TFAjuda::FesLlocAlText()
+{
+    QTextEdit& text = *m_ui->EdExplicacio;
+    const QRect pantalla = screen()->availableGeometry();
+    const int vora = 2 * text.frameWidth() + text.verticalScrollBar()->sizeHint().width();
+    const int amplada = text.fontMetrics().averageCharWidth() * 60 + vora;
+    text.setMinimumWidth(std::min(amplada, pantalla.width() * 4 / 5));
+
+    const std::unique_ptr<QTextDocument> copia(text.document()->clone());
+    copia->setTextWidth(text.minimumWidth() - vora);
+    const int altText = static_cast<int>(copia->size().height()) + 2 * text.frameWidth();
+    const int resta = sizeHint().height() - text.sizeHint().height();
+    resize(sizeHint().width(), std::min(altText + resta, pantalla.height() * 4 / 5));
+}
+
+} // namespace xifrolet
