@@ -167,6 +167,36 @@ void PremAlt(Qt::Key lletra)
     QTRY_VERIFY_WITH_TIMEOUT(!algunPremut(), 5000);
 }
 
+namespace {
+
+// Notes the last window other than a menu and `finestra` to become active
+// while it lives.
+class ActivacioVista : public QObject {
+public:
+    ActivacioVista(QPointer<QWidget>& activada, QWidget& finestra)
+        : m_activada(activada), m_finestra(finestra)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ActivacioVista() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objecte, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(objecte);
+        if (event->type() == QEvent::WindowActivate && widget && widget->isWindow() &&
+            widget != &m_finestra && !qobject_cast<QMenu*>(widget))
+            m_activada = widget;
+        return false;
+    }
+
+private:
+    QPointer<QWidget>& m_activada;
+    QWidget& m_finestra;
+};
+
+} // namespace
+
 void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
 {
     auto* barra = finestra.findChild<QMenuBar*>();
@@ -182,16 +212,21 @@ void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
     for (qsizetype i = 0; i < items && desplegable->activeAction() != item; ++i)
         QTest::keyClick(desplegable, Qt::Key_Down);
     QCOMPARE(desplegable->activeAction(), item);
+    // A window that the item's command brings to the front keeps the
+    // keyboard; any other item gives it back to the window.
+    QPointer<QWidget> destinacio = &finestra;
+    ActivacioVista vista(destinacio, finestra);
     QTest::keyClick(desplegable, Qt::Key_Return);
     // The offscreen platform makes a menu the active window a moment after it
-    // opened, even once it has closed; a desktop gives the keyboard back to
-    // the window, as after an item that opens no dialog.
+    // opened, even once it has closed; a desktop gives the keyboard back.
     QTRY_VERIFY(!desplegable->isVisible());
     QCoreApplication::processEvents();
-    if (finestra.isVisible() && !QApplication::activeModalWidget() &&
-        QApplication::activeWindow() != &finestra) {
-        finestra.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &finestra);
+    if (!destinacio || !destinacio->isVisible())
+        destinacio = &finestra;
+    if (destinacio->isVisible() && !QApplication::activeModalWidget() &&
+        QApplication::activeWindow() != destinacio) {
+        destinacio->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), destinacio.data());
     }
 }
 
