@@ -52,6 +52,7 @@ public:
 protected:
     void Vist(QDialog& dialeg) override
     {
+        Contestada(dialeg);
         QPointer<QDialog> guard(&dialeg);
         QTimer::singleShot(0, &dialeg, [this, guard] {
             if (guard)

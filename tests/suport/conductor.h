@@ -13,6 +13,11 @@ class QDialog;
 
 // Helpers that act as a learner at the keyboard and the mouse, for windows
 // that may be modal.
+//
+// A modal window that the program runs while the test did not ask for it
+// (through QuanAparegui or Contestada) fails the test at once, naming the
+// window and its texts, and is closed so that the next test starts clean.
+// Every wait here gives up after a few seconds and says what it saw instead.
 namespace conductor {
 
 // Shows a window and waits until it is the active one, as on a desktop.
@@ -25,6 +30,9 @@ void MostraIActiva(QWidget& finestra);
 // once a check has failed, every modal window is closed as it shows, so a
 // failing test never hangs.
 void QuanAparegui(std::function<void(QWidget& finestra)> accio);
+
+// Tells the watcher that the test answers this window itself, as it shows.
+void Contestada(QWidget& finestra);
 
 // Types text into whichever widget has the focus, one key at a time.
 void Escriu(const QString& text);
@@ -41,7 +49,8 @@ void PremAlt(Qt::Key lletra);
 void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio);
 
 // Runs `accio` inside the application's event loop, as the program runs, and
-// tells whether that loop then ended by itself within five seconds.
+// tells whether that loop then ended by itself within five seconds; if not,
+// the test fails, saying what was still open.
 bool AcabaElPrograma(std::function<void()> accio);
 
 // Clicks item `item` of the radio group named `grup` in the window, on its
