@@ -7,10 +7,13 @@
 # DLL_DIRS is a colon-separated list of Unix folders holding the DLLs the
 # program loads (Qt, the MinGW runtime). Wine keeps no environment variable
 # whose name starts with QT_, so those are set again inside Wine, from a
-# batch file, together with PATH; the program's exit code comes back.
+# batch file, together with PATH; the program's exit code comes back. Paths
+# may be relative to the current folder.
 set -euo pipefail
 [ $# -ge 3 ] || { echo "usage: $0 WINEPREFIX DLL_DIRS PROGRAM [ARGUMENT...]" >&2; exit 2; }
-export WINEPREFIX=$1
+# Wine takes only an absolute prefix.
+WINEPREFIX=$(realpath -m -- "$1")
+export WINEPREFIX
 dll_dirs=$2
 shift 2
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
