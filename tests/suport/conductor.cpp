@@ -198,7 +198,7 @@ void QuanAparegui(std::function<void(QWidget& finestra)> accio)
     vigia->setInterval(5);
     QObject::connect(vigia, &QTimer::timeout, vigia,
                      [vigia, abans, accio = std::move(accio), test = TestEnCurs(),
-                      rellotge = QElapsedTimer()]() mutable {
+                      rellotge = QElapsedTimer(), vista = QPointer<QWidget>()]() mutable {
                          const auto plega = [vigia] {
                              --vigiesPendents;
                              vigia->deleteLater();
@@ -209,14 +209,23 @@ void QuanAparegui(std::function<void(QWidget& finestra)> accio)
                          if (!rellotge.isValid())
                              rellotge.start();
                          QWidget* modal = QApplication::activeModalWidget();
-                         if (modal && modal != abans && modal->isVisible() &&
-                             QApplication::activeWindow() == modal) {
+                         const bool nova = modal && modal != abans && modal->isVisible();
+                         if (nova && QApplication::activeWindow() == modal) {
                              plega();
                              Tracta(modal, accio);
-                         } else if (rellotge.elapsed() > 2000) {
+                         } else if (nova && modal != vista) {
+                             // Shown, and the platform hands it the keyboard
+                             // later: on a busy machine, much later.
+                             vista = modal;
+                             rellotge.restart();
+                         } else if (rellotge.elapsed() > 5000) {
                              plega();
-                             Falla(QStringLiteral("no modal window appeared within two seconds; %1")
-                                       .arg(QueEsVeu()),
+                             Falla(nova ? QStringLiteral("window %1 showed but did not become the "
+                                                         "active one within five seconds; %2")
+                                              .arg(NomDe(*modal), QueEsVeu())
+                                        : QStringLiteral("no modal window appeared within five "
+                                                         "seconds; %1")
+                                              .arg(QueEsVeu()),
                                    __FILE__, __LINE__);
                          }
                      });

@@ -25,7 +25,8 @@ void MostraIActiva(QWidget& finestra);
 
 // Runs `accio` on the next modal window to appear (other than the one open
 // now) once it is the active window, from inside its own event loop. Fails
-// the test if none appears within two seconds, or if the window is still open
+// the test if none appears within five seconds, or if one shows but does not
+// become active within five seconds more, or if the window is still open
 // when `accio` returns. Whatever `accio` did, the window is closed after it;
 // once a check has failed, every modal window is closed as it shows, so a
 // failing test never hangs.
