@@ -7,6 +7,7 @@
 // picture is taken only of a window where no text is cut.
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/estil.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ void TstCaptures::initTestCase_data()
 
 void TstCaptures::initTestCase()
 {
+    QApplication::setStyle(new ui::Estil); // what the windows look like in the program
     m_lletra = QApplication::font();
     m_paleta = QApplication::palette();
 }

@@ -11,11 +11,10 @@
 #include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/estil.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QRadioButton>
-#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -181,6 +180,7 @@ private:
 
 void TstDisseny::initTestCase()
 {
+    QApplication::setStyle(new ui::Estil); // what the windows look like in the program
     m_lletraDelEscriptori = QApplication::font();
     m_paleta = QApplication::palette();
 }
@@ -276,20 +276,8 @@ void TstDisseny::cerclesAmbTemaFosc()
 {
     QApplication::setPalette(disseny::PaletaFosca());
     Obre(Estat::TriaAlgunes, QString(), 0, [](QWidget& tria) {
-        for (QRadioButton* boto : tria.findChildren<QRadioButton*>()) {
-            if (!boto->isVisible() || boto->isChecked())
-                continue;
-            QStyleOptionButton opcio;
-            opcio.initFrom(boto);
-            const QRect cercle =
-                boto->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcio, boto);
-            const QImage imatge = boto->grab(cercle).toImage();
-            const double contrast =
-                disseny::ContrastDelDibuix(imatge, boto->palette().color(QPalette::Window));
-            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("the empty circle of %1: %2:1")
-                                                   .arg(boto->text())
-                                                   .arg(contrast)));
-        }
+        const QStringList febles = disseny::CerclesFebles(tria);
+        QVERIFY2(febles.isEmpty(), qPrintable(febles.join(QStringLiteral("\n  "))));
     });
 }
 

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The pictures that are drawn only when first shown: the window icon, the
-// glyphs of the main window's actions and buttons, and the arrow of a menu bar
-// too narrow for its menus. Each must come out as the artwork drawn at the
-// size and scale asked for, as if it had been drawn beforehand.
+// glyphs of the main window's actions and buttons, those of the button kinds,
+// and the arrow of a menu bar too narrow for its menus. Each must come out as
+// the artwork drawn at the size and scale asked for, as if it had been drawn
+// beforehand, a glyph in its control's text colour.
+#include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/botons.h"
 #include "ui/estil.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,7 +22,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 using namespace xifrolet;
 using namespace conductor;
@@ -31,12 +37,18 @@ QImage Imatge(const QPixmap& pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// The artwork drawn straight at one side, as a reference.
-QImage DibuixDirecte(const QString& fitxer, int costat)
+// The artwork drawn straight at one side, as a reference; a glyph in `color`.
+QImage DibuixDirecte(const QString& fitxer, int costat, const QColor& color = QColor())
 {
     QImage imatge(costat, costat, QImage::Format_ARGB32_Premultiplied);
     imatge.fill(Qt::transparent);
-    QSvgRenderer dibuix(fitxer);
+    QFile svg(fitxer);
+    if (!svg.open(QIODevice::ReadOnly))
+        return imatge;
+    QByteArray text = svg.readAll();
+    if (color.isValid())
+        text.replace("currentColor", color.name().toLatin1());
+    QSvgRenderer dibuix(text);
     dibuix.setAspectRatioMode(Qt::KeepAspectRatio);
     QPainter pintor(&imatge);
     dibuix.render(&pintor, imatge.rect());
@@ -71,18 +83,50 @@ double Cobert(const QImage& imatge)
     return alfa / (255.0 * imatge.width() * imatge.height());
 }
 
+// Whether every pixel is a shade of grey, as the style greys a disabled icon
+// with the light palette's grey window colour.
+bool EsGris(const QImage& imatge)
+{
+    for (int y = 0; y < imatge.height(); ++y) {
+        for (int x = 0; x < imatge.width(); ++x) {
+            const QRgb p = imatge.pixel(x, y);
+            const int mes = std::max({qRed(p), qGreen(p), qBlue(p)});
+            const int menys = std::min({qRed(p), qGreen(p), qBlue(p)});
+            if (mes - menys > 8)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The button kinds that draw a glyph of their own in their text colour.
+const std::function<std::unique_ptr<QPushButton>()> Tipus[] = {
+    [] { return std::make_unique<ui::BotoOk>(); },
+    [] { return std::make_unique<ui::BotoTornarHi>(); },
+    [] { return std::make_unique<ui::BotoTancar>(); },
+};
+
 } // namespace
 
 class TstIcones : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void iconaDeFinestra_data();
     void iconaDeFinestra();
     void glifsDeLaFinestraPrincipal_data();
     void glifsDeLaFinestraPrincipal();
+    void glifsEnElColorDelText_data();
+    void glifsEnElColorDelText();
+    void fletxaDeLaBarraDeMenus_data();
     void fletxaDeLaBarraDeMenus();
 };
+
+void TstIcones::initTestCase()
+{
+    QApplication::setStyle(new ui::Estil); // the program's style, as the program sets it
+}
 
 void TstIcones::iconaDeFinestra_data()
 {
@@ -128,54 +172,89 @@ void TstIcones::glifsDeLaFinestraPrincipal()
 {
     QFETCH(qreal, escala);
     Finestra f;
-    int accionsAmbGlif = 0;
+    // Each picture, of an action (for its menu entry and tool button) or of a
+    // button, at the size it is shown and at the scale asked.
+    struct Glif {
+        QString fitxer;
+        QIcon icona;
+        QSize mida;
+    };
+    QList<Glif> glifs;
     for (QAction* accio : f.form.findChildren<QAction*>()) {
-        const QString glif = accio->property("glif").toString();
-        if (glif.isEmpty())
-            continue;
-        ++accionsAmbGlif;
-        const QSize mida(24, 24);
-        const QPixmap pixmap = accio->icon().pixmap(mida, escala);
-        QCOMPARE(pixmap.deviceIndependentSize().toSize(), mida);
-        const int costat = qRound(24 * escala);
-        QVERIFY2(Diferencia(Imatge(pixmap), DibuixDirecte(glif, costat)) == 0,
-                 qPrintable(accio->objectName()));
-        // A disabled action shows its glyph greyed out, not vanished.
-        const QImage apagat = Imatge(accio->icon().pixmap(mida, escala, QIcon::Disabled));
-        QVERIFY2(apagat != Imatge(pixmap) && Cobert(apagat) > 0.05,
-                 qPrintable(accio->objectName()));
+        const QString fitxer = accio->property("glif").toString();
+        if (!fitxer.isEmpty())
+            glifs.append({fitxer, accio->icon(), QSize(24, 24)});
     }
-    QCOMPARE(accionsAmbGlif, 4);
-
     for (const char* nom : {"BtTornarAComencar", "BSortir"}) {
         auto& boto = Control<ui::BotoGlif>(f.form, nom);
-        const QPixmap pixmap = boto.icon().pixmap(boto.iconSize(), escala);
-        QCOMPARE(Imatge(pixmap).size(), boto.iconSize() * escala);
-        QVERIFY2(Cobert(Imatge(pixmap)) > 0.05, nom);
+        glifs.append({boto.glif(), boto.icon(), boto.iconSize()});
     }
+    QCOMPARE(glifs.size(), 6);
+    for (const Glif& glif : glifs) {
+        const QPixmap pixmap = glif.icona.pixmap(glif.mida, escala);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), glif.mida);
+        const QImage dibuix = DibuixDirecte(glif.fitxer, qRound(glif.mida.width() * escala));
+        QVERIFY2(Diferencia(Imatge(pixmap), dibuix) == 0, qPrintable(glif.fitxer));
+        // Disabled, it is greyed out, not vanished.
+        const QImage apagat = Imatge(glif.icona.pixmap(glif.mida, escala, QIcon::Disabled));
+        QVERIFY2(EsGris(apagat) && !EsGris(dibuix), qPrintable(glif.fitxer));
+        QVERIFY2(Cobert(apagat) > 0.05, qPrintable(glif.fitxer));
+    }
+}
+
+void TstIcones::glifsEnElColorDelText_data()
+{
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<QString>("fitxer");
+    QTest::addColumn<qreal>("escala");
+    const char* glifs[] = {":/imatges/dacord.svg", ":/imatges/tornarhi.svg",
+                           ":/imatges/tancar.svg"};
+    for (qreal escala : {1.0, 2.0}) {
+        for (int tipus = 0; tipus < 3; ++tipus)
+            QTest::addRow("%s, scale %g", glifs[tipus], escala)
+                << tipus << QString::fromLatin1(glifs[tipus]) << escala;
+    }
+}
+
+void TstIcones::glifsEnElColorDelText()
+{
+    QFETCH(int, tipus);
+    QFETCH(QString, fitxer);
+    QFETCH(qreal, escala);
+    const std::unique_ptr<QPushButton> boto = Tipus[tipus]();
+    const int costat = qRound(boto->iconSize().width() * escala);
+    // The glyph follows its button's palette, also when it changes.
+    for (const auto& [actiu, apagat] :
+         {std::pair{QColor(0x1a, 0x5f, 0xb4), QColor(0x9a, 0x99, 0x96)},
+          std::pair{QColor(0xf6, 0xd3, 0x2d), QColor(0x5e, 0x5c, 0x64)}}) {
+        QPalette paleta = boto->palette();
+        paleta.setColor(QPalette::Active, QPalette::ButtonText, actiu);
+        paleta.setColor(QPalette::Disabled, QPalette::ButtonText, apagat);
+        boto->setPalette(paleta);
+        const QPixmap pixmap = boto->icon().pixmap(boto->iconSize(), escala);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), boto->iconSize());
+        QCOMPARE(Diferencia(Imatge(pixmap), DibuixDirecte(fitxer, costat, actiu)), 0.0);
+        const QPixmap gris = boto->icon().pixmap(boto->iconSize(), escala, QIcon::Disabled);
+        QCOMPARE(Diferencia(Imatge(gris), DibuixDirecte(fitxer, costat, apagat)), 0.0);
+    }
+}
+
+void TstIcones::fletxaDeLaBarraDeMenus_data()
+{
+    QTest::addColumn<bool>("fosc");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true;
 }
 
 void TstIcones::fletxaDeLaBarraDeMenus()
 {
-    ui::Estil estil;
-    const auto quina = QStyle::SP_ToolBarHorizontalExtensionButton;
-    const QIcon fletxa = estil.standardIcon(quina);
-    QVERIFY(!fletxa.isNull());
-    QCOMPARE(Imatge(fletxa.pixmap(QSize(16, 16))),
-             Imatge(estil.baseStyle()->standardIcon(quina).pixmap(QSize(16, 16))));
-    QCOMPARE(fletxa.actualSize(QSize(64, 64)),
-             estil.baseStyle()->standardIcon(quina).actualSize(QSize(64, 64)));
-    // Every other icon is the base style's own.
-    QCOMPARE(
-        Imatge(estil.standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32))),
-        Imatge(
-            estil.baseStyle()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32))));
-
-    // A menu bar too narrow for its menus shows the arrow, drawn.
+    QFETCH(bool, fosc);
+    const QPalette usual = QApplication::palette();
+    if (fosc)
+        QApplication::setPalette(disseny::PaletaFosca());
+    // A menu bar too narrow for its menus shows the arrow, in its text colour.
     QMainWindow finestra;
-    finestra.setStyle(&estil);
     QMenuBar* barra = finestra.menuBar();
-    barra->setStyle(&estil);
     for (const char* menu : {"Fitxer", "Edició", "Visualització", "Preferències", "Ajuda"})
         barra->addMenu(QString::fromUtf8(menu));
     finestra.resize(120, 80);
@@ -184,7 +263,15 @@ void TstIcones::fletxaDeLaBarraDeMenus()
     auto* boto = barra->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(boto);
     QTRY_VERIFY(boto->isVisible());
-    QVERIFY(Cobert(Imatge(boto->icon().pixmap(boto->iconSize()))) > 0.05);
+    const QImage fletxa = Imatge(boto->icon().pixmap(boto->iconSize()));
+    QCOMPARE(Diferencia(fletxa, DibuixDirecte(QStringLiteral(":/imatges/desbordament.svg"),
+                                              boto->iconSize().width(),
+                                              barra->palette().color(QPalette::ButtonText))),
+             0.0);
+    const double contrast = disseny::ContrastDelDibuix(boto->grab().toImage(),
+                                                       barra->palette().color(QPalette::Window));
+    QApplication::setPalette(usual);
+    QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1:1").arg(contrast)));
 }
 
 QTEST_MAIN(TstIcones)

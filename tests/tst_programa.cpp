@@ -4,9 +4,9 @@
 // The program as a whole: start-up as the entry runs it, Finish from each of
 // its places, a finished table, Restart, and closing by the frame.
 #include "forms/programa.h"
+#include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
-#include "ui/estil.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -57,28 +57,33 @@ void TstPrograma::arrencada()
     Programa programa(std::move(atzar));
     ComptaDialegs dialegs;
     bool principalAmagada = true;
+    QStringList cerclesFebles;
+    // In a dark theme, as the program starts it, an empty radio circle shows.
+    const QPalette usual = QApplication::palette();
+    QApplication::setPalette(disseny::PaletaFosca());
     QuanAparegui([&](QWidget& nom) {
         principalAmagada = !programa.form1()->isVisible();
         QCOMPARE(nom.windowTitle(), "Nom");
         Escriu("Marcel·la");
         QuanAparegui([&](QWidget& tria) {
             principalAmagada = principalAmagada && !programa.form1()->isVisible();
+            cerclesFebles = disseny::CerclesFebles(tria);
             ClicaRadio(tria, "RGTaules", 5); // the 7
             Prem(Qt::Key_Return);
         });
         Prem(Qt::Key_Return);
     });
     programa.Inicia();
+    QApplication::setPalette(usual);
 
     QCOMPARE(dialegs.vistos, QStringList({"Nom", "Tria de les taules"}));
     QVERIFY(principalAmagada);
+    QVERIFY2(cerclesFebles.isEmpty(), qPrintable(cerclesFebles.join(QStringLiteral("\n  "))));
     TForm1& form = *programa.form1();
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), "Xifrolles");
     QCOMPARE(QApplication::applicationDisplayName(), "Xifrolet");
     QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
-    QVERIFY(qobject_cast<ui::Estil*>(QApplication::style()));
     QCOMPARE(guio.sembres, 1);
     QCOMPARE(Control<QLabel>(form, "LbPregunta").text(),
              "Marcel·la, quin és el resultat d'aquesta multiplicació?");

@@ -3,70 +3,41 @@
 
 #include "ui/estil.h"
 
-#include <QApplication>
-#include <QIconEngine>
-#include <QPainter>
-#include <QPointer>
+#include "ui/icona.h"
 
-#include <optional>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace xifrolet::ui {
 
-namespace {
-
-// Stands for one of the style's own icons, asking the style for it only when
-// it is first drawn or measured.
-class IconaDiferida : public QIconEngine {
-public:
-    IconaDiferida(const QStyle& estil, QStyle::StandardPixmap quina)
-        : m_estil(&estil), m_quina(quina)
-    {
-    }
-
-    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode mode, QIcon::State estat) override
-    {
-        Real().paint(pintor, rect, Qt::AlignCenter, mode, estat);
-    }
-
-    QPixmap pixmap(const QSize& mida, QIcon::Mode mode, QIcon::State estat) override
-    {
-        return Real().pixmap(mida, mode, estat);
-    }
-
-    QSize actualSize(const QSize& mida, QIcon::Mode mode, QIcon::State estat) override
-    {
-        return Real().actualSize(mida, mode, estat);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State estat) override
-    {
-        return Real().availableSizes(mode, estat);
-    }
-
-    QIconEngine* clone() const override { return new IconaDiferida(*this); }
-
-private:
-    const QIcon& Real()
-    {
-        if (!m_real) {
-            const QStyle* estil = m_estil ? m_estil.get() : QApplication::style();
-            m_real = estil->standardIcon(m_quina);
-        }
-        return *m_real;
-    }
-
-    QPointer<const QStyle> m_estil;
-    QStyle::StandardPixmap m_quina;
-    std::optional<QIcon> m_real;
-};
-
-} // namespace
+void Estil::drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, QPainter* pintor,
+                          const QWidget* control) const
+{
+    QProxyStyle::drawPrimitive(element, opcio, pintor, control);
+    if (element != PE_IndicatorRadioButton)
+        return;
+    const QColor text = opcio->palette.color(QPalette::WindowText);
+    const QColor fons = opcio->palette.color(QPalette::Window);
+    const QColor anell((text.red() * 2 + fons.red()) / 3, (text.green() * 2 + fons.green()) / 3,
+                       (text.blue() * 2 + fons.blue()) / 3);
+    pintor->save();
+    pintor->setRenderHint(QPainter::Antialiasing);
+    pintor->setPen(QPen(anell, 1.2));
+    pintor->setBrush(Qt::NoBrush);
+    const QRectF lloc = QRectF(opcio->rect).adjusted(1, 1, -1, -1);
+    const qreal costat = std::min(lloc.width(), lloc.height());
+    pintor->drawEllipse(
+        QRectF(lloc.center() - QPointF(costat, costat) / 2, QSizeF(costat, costat)));
+    pintor->restore();
+}
 
 QIcon Estil::standardIcon(StandardPixmap quina, const QStyleOption* opcio,
                           const QWidget* control) const
 {
-    if (quina == SP_ToolBarHorizontalExtensionButton || quina == SP_ToolBarVerticalExtensionButton)
-        return QIcon(new IconaDiferida(*baseStyle(), quina)); // the icon owns its engine
+    if (quina == SP_ToolBarHorizontalExtensionButton)
+        return GlifTenyit(QStringLiteral(":/imatges/desbordament.svg"), control);
     return QProxyStyle::standardIcon(quina, opcio, control);
 }
 

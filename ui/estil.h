@@ -7,16 +7,21 @@
 
 namespace xifrolet::ui {
 
-// The desktop's own style (or the one asked for with -style), drawing
-// everything as it does, with one difference in timing: the arrow that a bar
-// too narrow for its entries shows is fetched the first time it is drawn.
-// The style reads that arrow from a bitmap, and the program's first bitmap
-// makes Qt load every image-format plugin it has; done while the main window
-// is being built, that delays the first dialog for a picture that only a
-// very narrow menu bar ever shows.
+// The program's style: the desktop's own (or the one asked for with -style),
+// drawing everything as it does but for two things.
+// - Some styles draw an empty radio circle in shades of the window's colour,
+//   which on a dark theme all but vanish: every circle gets a ring in a shade
+//   of the text colour, whatever the theme.
+// - The arrow that a menu bar too narrow for its menus shows is the program's
+//   own glyph in the bar's text colour, drawn the first time it shows. The
+//   style's own is a dark bitmap, lost on a dark theme, and the program's
+//   first bitmap makes Qt load every image-format plugin it has: read while
+//   the main window is being built, it delayed the first dialog.
 class Estil : public QProxyStyle {
     Q_OBJECT
 public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, QPainter* pintor,
+                       const QWidget* control = nullptr) const override;
     QIcon standardIcon(StandardPixmap quina, const QStyleOption* opcio = nullptr,
                        const QWidget* control = nullptr) const override;
 };

@@ -3,59 +3,13 @@
 
 #include "ui/grupradio.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyleOption>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace xifrolet::ui {
-
-namespace {
-
-// Some styles draw an empty radio circle in shades of the window's colour,
-// which on a dark theme all but vanish: every circle gets a ring in a shade of
-// the text colour, whatever the theme.
-class AnellVisible : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, QPainter* pintor,
-                       const QWidget* widget) const override
-    {
-        QProxyStyle::drawPrimitive(element, opcio, pintor, widget);
-        if (element != PE_IndicatorRadioButton)
-            return;
-        const QColor text = opcio->palette.color(QPalette::WindowText);
-        const QColor fons = opcio->palette.color(QPalette::Window);
-        const QColor anell((text.red() * 2 + fons.red()) / 3, (text.green() * 2 + fons.green()) / 3,
-                           (text.blue() * 2 + fons.blue()) / 3);
-        pintor->save();
-        pintor->setRenderHint(QPainter::Antialiasing);
-        pintor->setPen(QPen(anell, 1.2));
-        pintor->setBrush(Qt::NoBrush);
-        const QRectF lloc = QRectF(opcio->rect).adjusted(1, 1, -1, -1);
-        const qreal costat = std::min(lloc.width(), lloc.height());
-        pintor->drawEllipse(
-            QRectF(lloc.center() - QPointF(costat, costat) / 2, QSizeF(costat, costat)));
-        pintor->restore();
-    }
-};
-
-QStyle* EstilDeRodones()
-{
-    static QPointer<AnellVisible> estil;
-    if (!estil) {
-        estil = new AnellVisible;
-        estil->setParent(qApp);
-    }
-    return estil;
-}
-
-} // namespace
 
 GrupRadio::GrupRadio(QWidget* parent) : QGroupBox(parent), m_grup(new QButtonGroup(this))
 {
@@ -82,7 +36,6 @@ void GrupRadio::setItems(const QStringList& items)
     for (int i = 0; i < m_items.size(); ++i) {
         auto* boto = new QRadioButton(m_items[i], this);
         boto->setCursor(Qt::PointingHandCursor);
-        boto->setStyle(EstilDeRodones());
         m_grup->addButton(boto, i);
     }
     Disposa();

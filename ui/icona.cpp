@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -23,17 +25,22 @@ namespace {
 
 class MotorSvg : public QIconEngine {
 public:
+    // A glyph's colour follows the text colour of its control; a picture
+    // keeps its own.
+    enum class Color { DelDibuix, DelText };
+
     // The sizes are those the icon says it has, for the platforms that send
     // every size at once; any other size is drawn as it is asked for.
-    MotorSvg(const QString& fitxer, const QList<int>& costats)
-        : m_fitxer(fitxer), m_costats(costats)
+    MotorSvg(const QString& fitxer, Color color, const QWidget* control, const QList<int>& costats)
+        : m_fitxer(fitxer), m_color(color), m_control(control), m_costats(costats),
+          m_llegit(std::make_shared<Llegit>())
     {
     }
 
     void paint(QPainter* pintor, const QRect& rect, QIcon::Mode mode, QIcon::State estat) override
     {
-        if (mode == QIcon::Normal || mode == QIcon::Active)
-            Dibuix().render(pintor, rect);
+        if (m_color == Color::DelText || mode == QIcon::Normal || mode == QIcon::Active)
+            Dibuix(ColorDelText(mode)).render(pintor, rect);
         else
             pintor->drawPixmap(rect, pixmap(rect.size(), mode, estat));
     }
@@ -41,20 +48,24 @@ public:
     QPixmap pixmap(const QSize& mida, QIcon::Mode mode, QIcon::State estat) override
     {
         // The same few sizes are asked for again and again: a window's icon
-        // at every size, twice, each time a window is made, and a button's
-        // at each repaint.
-        const QString clau = QStringLiteral("xifrolet-svg:%1:%2x%3:%4:%5")
-                                 .arg(m_fitxer)
-                                 .arg(mida.width())
-                                 .arg(mida.height())
-                                 .arg(int(mode))
-                                 .arg(QApplication::palette().cacheKey());
+        // at every size, twice, each time a window is made, a button's at
+        // each repaint, and the same glyph by the same kind of button in
+        // every dialog.
+        const QColor color = ColorDelText(mode);
+        const QString clau =
+            QStringLiteral("xifrolet-svg:%1:%2x%3:%4:%5")
+                .arg(m_fitxer)
+                .arg(mida.width())
+                .arg(mida.height())
+                .arg(int(mode))
+                .arg(color.isValid() ? color.name()
+                                     : QString::number(QApplication::palette().cacheKey()));
         QPixmap imatge;
         if (QPixmapCache::find(clau, &imatge))
             return imatge;
         const int gran =
             m_costats.isEmpty() ? 0 : *std::max_element(m_costats.begin(), m_costats.end());
-        if (mode != QIcon::Normal && mode != QIcon::Active) {
+        if (m_color == Color::DelDibuix && mode != QIcon::Normal && mode != QIcon::Active) {
             // Greyed out, or highlighted, the way the style does it to any icon.
             QStyleOption opcio;
             opcio.palette = QApplication::palette();
@@ -72,7 +83,7 @@ public:
             imatge = QPixmap(mida);
             imatge.fill(Qt::transparent);
             QPainter pintor(&imatge);
-            Dibuix().render(&pintor, imatge.rect());
+            Dibuix(color).render(&pintor, imatge.rect());
         }
         QPixmapCache::insert(clau, imatge);
         return imatge;
@@ -90,25 +101,60 @@ public:
     QIconEngine* clone() const override { return new MotorSvg(*this); }
 
 private:
-    QSvgRenderer& Dibuix()
+    // The picture as read, and its drawing in the colour it was last made for.
+    struct Llegit {
+        QByteArray svg;
+        QColor color;
+        std::unique_ptr<QSvgRenderer> dibuix;
+    };
+
+    // An invalid colour for a picture that keeps its own.
+    QColor ColorDelText(QIcon::Mode mode) const
     {
-        if (!m_dibuix) {
-            m_dibuix = std::make_shared<QSvgRenderer>(m_fitxer);
-            m_dibuix->setAspectRatioMode(Qt::KeepAspectRatio);
+        if (m_color == Color::DelDibuix)
+            return QColor();
+        const QPalette paleta = m_control ? m_control->palette() : QApplication::palette();
+        return paleta.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
+                            QPalette::ButtonText);
+    }
+
+    QSvgRenderer& Dibuix(const QColor& color)
+    {
+        Llegit& llegit = *m_llegit;
+        if (!llegit.dibuix || llegit.color != color) {
+            if (llegit.svg.isNull()) {
+                QFile fitxer(m_fitxer);
+                if (fitxer.open(QIODevice::ReadOnly))
+                    llegit.svg = fitxer.readAll();
+            }
+            QByteArray svg = llegit.svg;
+            if (color.isValid())
+                svg.replace("currentColor", color.name().toLatin1());
+            llegit.dibuix = std::make_unique<QSvgRenderer>(svg);
+            llegit.dibuix->setAspectRatioMode(Qt::KeepAspectRatio);
+            llegit.color = color;
         }
-        return *m_dibuix;
+        return *llegit.dibuix;
     }
 
     QString m_fitxer;
+    Color m_color;
+    QPointer<const QWidget> m_control;
     QList<int> m_costats;
-    std::shared_ptr<QSvgRenderer> m_dibuix; // read once, shared by the icon's copies
+    std::shared_ptr<Llegit> m_llegit; // read once, shared by the icon's copies
 };
 
 } // namespace
 
 QIcon IconaSvg(const QString& fitxer)
 {
-    return QIcon(new MotorSvg(fitxer, {})); // the icon owns its engine
+    // The icon owns its engine.
+    return QIcon(new MotorSvg(fitxer, MotorSvg::Color::DelDibuix, nullptr, {}));
+}
+
+QIcon GlifTenyit(const QString& fitxer, const QWidget* control)
+{
+    return QIcon(new MotorSvg(fitxer, MotorSvg::Color::DelText, control, {}));
 }
 
 QIcon IconaDeFinestra(const QString& fitxer)
@@ -121,7 +167,7 @@ QIcon IconaDeFinestra(const QString& fitxer)
     // icons are four times the data, and delayed the first dialog by about
     // 5 ms. Desktops that show larger icons take the scalable one the
     // program installs in the icon theme.
-    return QIcon(new MotorSvg(fitxer, {16, 32, 48, 64}));
+    return QIcon(new MotorSvg(fitxer, MotorSvg::Color::DelDibuix, nullptr, {16, 32, 48, 64}));
 }
 
 void PosaGlifs(QWidget& finestra)

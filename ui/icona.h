@@ -10,12 +10,20 @@ class QWidget;
 
 namespace xifrolet::ui {
 
-// An SVG picture of the program's resources as an icon, drawn afresh at
-// whatever size and scale it is asked for. The picture is read the first time
-// it is drawn, so a window built but not yet shown pays nothing for it.
+// Every picture of the program's resources that shows as an icon is drawn by
+// one engine, afresh at whatever size and scale it is asked for. It reads its
+// picture the first time it is drawn, so a window built but not yet shown pays
+// nothing for it, and keeps each size it has drawn for the next time.
+
+// The picture in its own colours; greyed out the way the style greys any icon.
 QIcon IconaSvg(const QString& fitxer);
 
-// The same, as the icon of every window, offering window managers the few
+// A glyph drawn wherever it says currentColor in the text colour of `control`
+// (of the application when there is none), so that it shows on dark themes
+// too; greyed out in its disabled text colour.
+QIcon GlifTenyit(const QString& fitxer, const QWidget* control);
+
+// The picture as the icon of every window, offering window managers the few
 // bitmap sizes they use.
 QIcon IconaDeFinestra(const QString& fitxer);
 

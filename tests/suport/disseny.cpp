@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
@@ -254,6 +255,25 @@ double ContrastDelDibuix(const QImage& imatge, const QColor& fons)
         }
     }
     return maxim;
+}
+
+QStringList CerclesFebles(const QWidget& finestra, double minim)
+{
+    QStringList febles;
+    for (QRadioButton* boto : finestra.findChildren<QRadioButton*>()) {
+        if (!boto->isVisible() || boto->isChecked())
+            continue;
+        QStyleOptionButton opcio;
+        opcio.initFrom(boto);
+        const QRect cercle =
+            boto->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcio, boto);
+        const double contrast = ContrastDelDibuix(boto->grab(cercle).toImage(),
+                                                  boto->palette().color(QPalette::Window));
+        if (contrast < minim)
+            febles.append(
+                QStringLiteral("the empty circle of %1: %2:1").arg(boto->text()).arg(contrast));
+    }
+    return febles;
 }
 
 QStringList ContrastsFebles(const QWidget& finestra, double minim)

@@ -37,4 +37,8 @@ QStringList ContrastsFebles(const QWidget& finestra, double minim = 4.5);
 // colour behind it: a glyph or a ring that vanishes on a theme stays near 1.
 double ContrastDelDibuix(const QImage& imatge, const QColor& fons);
 
+// The shown radio buttons whose empty circle stands out from the window by
+// less than `minim` (WCAG asks 3 for what is not text).
+QStringList CerclesFebles(const QWidget& finestra, double minim = 3);
+
 } // namespace disseny
