@@ -280,10 +280,12 @@ void PremAlt(Qt::Key lletra)
                                        [](const QAbstractButton* b) { return b->isDown(); });
         return boto == botons.end() ? nullptr : *boto;
     };
-    if (!QTest::qWaitFor([&] { return premut() == nullptr; }, 5000))
+    if (!QTest::qWaitFor([&] { return premut() == nullptr; }, 5000)) {
+        const QAbstractButton* boto = premut();
         Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter; %2")
-                  .arg(premut()->objectName(), QueEsVeu()),
+                  .arg(boto ? boto->objectName() : QString(), QueEsVeu()),
               __FILE__, __LINE__);
+    }
 }
 
 void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
