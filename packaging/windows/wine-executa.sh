@@ -55,4 +55,10 @@ trap 'rm -rf "$lot"' EXIT
     echo "$ordre"
     echo 'exit /b %ERRORLEVEL%'
 } | sed 's/$/\r/' >"$lot/executa.bat"
-wine cmd /c "$(cami_windows "$lot/executa.bat")"
+# The first program to run in a prefix starts Wine's server and services,
+# which outlive it holding its output open: a reader of that output, such as
+# ctest, would wait for them and count their lifetime as the program's. They
+# get a file instead, passed on once the program has ended.
+wine cmd /c "$(cami_windows "$lot/executa.bat")" >"$lot/sortida" 2>&1 && estat=0 || estat=$?
+cat "$lot/sortida"
+exit "$estat"
