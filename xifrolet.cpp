@@ -65,10 +65,12 @@ void DiuPerQueNoArrenca(const QString& fatal)
         if (m.tipus != QtDebugMsg && m.tipus != QtInfoMsg)
             motius.append(m.text.simplified());
     }
+    const QString motiu =
+        motius.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motius.join(u' ');
     std::fprintf(stderr,
                  "xifrolet: cannot open its window on the platform \"%s\" that QT_QPA_PLATFORM "
-                 "names: %s\n%s\n",
-                 PlataformaTriada.constData(), qPrintable(motius.join(u' ')),
+                 "names%s\n%s\n",
+                 PlataformaTriada.constData(), qPrintable(motiu),
                  qPrintable(fatal.trimmed().section(u'\n', -1)));
 }
 

@@ -28,6 +28,13 @@ struct Dades {
     std::int32_t TaulaTriada = 0;
     std::int32_t NumFetes = 0;
     std::int32_t NumEncerts = 0;
+    // Asked by the learner in the table choice: a product missed on its
+    // first check is asked again, and a second miss shows the right product.
+    // Kept for the whole run, like the other choices.
+    bool TornaAPreguntar = false;
+    // The products with a wrong check in the session under way, by table and
+    // second factor: what the report says to practise.
+    std::array<std::array<bool, 11>, 10> Fallades{};
 };
 
 } // namespace xifrolet

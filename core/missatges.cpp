@@ -20,6 +20,27 @@ std::string Salutacio(const Dades& dades, std::string_view ambNom, std::string_v
     return TextCurt(dades.NomAlumne.str() + std::string(ambNom)).str();
 }
 
+std::string Producte(std::uint16_t taula, std::uint16_t segonFactor, std::string_view per,
+                     std::string_view fan)
+{
+    return std::to_string(taula) + std::string(per) + std::to_string(segonFactor) +
+           std::string(fan) + std::to_string(taula * segonFactor);
+}
+
+std::string PerRepassar(const Dades& dades, std::string_view per, std::string_view fan)
+{
+    std::string text;
+    for (std::uint16_t taula = 0; taula < dades.Fallades.size(); ++taula) {
+        for (std::uint16_t factor = 0; factor < dades.Fallades[taula].size(); ++factor) {
+            if (!dades.Fallades[taula][factor])
+                continue;
+            text += text.empty() ? "Per repassar: " : ", ";
+            text += Producte(taula, factor, per, fan);
+        }
+    }
+    return text.empty() ? text : text + ".";
+}
+
 } // namespace
 
 std::string TextPregunta(const Dades& dades)
@@ -47,6 +68,16 @@ std::string TextEncerts(const Dades& dades)
 std::string TextEnunciat(std::uint16_t taula, std::uint16_t segonFactor)
 {
     return std::to_string(taula) + " x " + std::to_string(segonFactor);
+}
+
+std::string TextSolucio(std::uint16_t taula, std::uint16_t segonFactor)
+{
+    return Producte(taula, segonFactor, " x ", " = ");
+}
+
+std::string TextSolucioDita(std::uint16_t taula, std::uint16_t segonFactor)
+{
+    return Producte(taula, segonFactor, " per ", " fan ");
 }
 
 std::int32_t CalculaPuntuacio(const Dades& dades)
@@ -78,6 +109,16 @@ std::string TextEstadistiques(const Dades& dades)
 std::string TextPuntuacio(std::int32_t puntuacio)
 {
     return "Has tret un " + std::to_string(puntuacio) + ".";
+}
+
+std::string TextPerRepassar(const Dades& dades)
+{
+    return PerRepassar(dades, " x ", " = ");
+}
+
+std::string TextPerRepassarDit(const Dades& dades)
+{
+    return PerRepassar(dades, " per ", " fan ");
 }
 
 std::optional<std::int32_t> ConverteixEnter(std::string_view text)

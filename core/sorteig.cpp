@@ -42,15 +42,8 @@ std::int32_t TaulaPonderada(const Dades& dades, Atzar& atzar)
     return 9;
 }
 
-} // namespace
-
-void ReiniciaSorteig(EstatSorteig& estat)
-{
-    estat.Preguntat.fill(false);
-    estat.NumPreguntats = 0;
-}
-
-void Sorteja(const Dades& dades, EstatSorteig& estat, Atzar& atzar)
+// The draw itself, from the session settings alone.
+void SortejaFactors(const Dades& dades, EstatSorteig& estat, Atzar& atzar)
 {
     if (dades.UnaTaula) {
         estat.TaulaActual = dades.TaulaTriada;
@@ -70,6 +63,72 @@ void Sorteja(const Dades& dades, EstatSorteig& estat, Atzar& atzar)
     }
     estat.TaulaActual = TaulaPonderada(dades, atzar);
     estat.SegonFactor = atzar.Random(11);
+}
+
+} // namespace
+
+void ReiniciaSorteig(EstatSorteig& estat)
+{
+    estat.Preguntat.fill(false);
+    estat.NumPreguntats = 0;
+    estat.NumPregunta = 0;
+    estat.Vegada = 0;
+    estat.Comprovacions = 0;
+    estat.Retorns.clear();
+}
+
+void IniciaSessio(Dades& dades, EstatSorteig& estat)
+{
+    dades.NumFetes = 0;
+    dades.NumEncerts = 0;
+    dades.Fallades = {};
+    ReiniciaSorteig(estat);
+}
+
+void Sorteja(const Dades& dades, EstatSorteig& estat, Atzar& atzar)
+{
+    // The products come back in the order they were missed, each on its
+    // question; once the whole table has been drawn, one after another, so
+    // that the table ends only once they have all come back.
+    const bool taulaSencera =
+        dades.UnaTaula && (dades.TipusPreguntes == PerOrdre || dades.TipusPreguntes == Saltejada) &&
+        estat.NumPreguntats >= estat.Preguntat.size();
+    if (!estat.Retorns.empty() &&
+        (estat.Retorns.front().Pregunta == estat.NumPregunta + 1 || taulaSencera)) {
+        const Retorn retorn = estat.Retorns.front();
+        estat.Retorns.erase(estat.Retorns.begin());
+        estat.TaulaActual = retorn.Taula;
+        estat.SegonFactor = retorn.SegonFactor;
+        estat.Vegada = retorn.Vegada;
+    } else {
+        SortejaFactors(dades, estat, atzar);
+        if (estat.SegonFactor >= TaulaAcabada)
+            return;
+        estat.Vegada = 0;
+    }
+    ++estat.NumPregunta;
+    estat.Comprovacions = 0;
+}
+
+Veredicte Comprova(Dades& dades, EstatSorteig& estat, std::int32_t resposta)
+{
+    const bool primera = estat.Comprovacions == 0;
+    ++estat.Comprovacions;
+    ++dades.NumFetes;
+    if (resposta == estat.ResultatCorrecte) {
+        ++dades.NumEncerts;
+        return Veredicte::Encert;
+    }
+    dades.Fallades[estat.TaulaActual][estat.SegonFactor] = true;
+    if (!dades.TornaAPreguntar)
+        return Veredicte::Errada;
+    if (!primera)
+        return Veredicte::ErradaAmbSolucio;
+    if (estat.Vegada < RetornsMaxims)
+        estat.Retorns.push_back({estat.TaulaActual, estat.SegonFactor,
+                                 estat.NumPregunta + DistanciaDelRetorn,
+                                 static_cast<std::uint16_t>(estat.Vegada + 1)});
+    return Veredicte::Errada;
 }
 
 } // namespace xifrolet

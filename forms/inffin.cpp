@@ -7,6 +7,7 @@
 
 #include "core/dades.h"
 #include "core/missatges.h"
+#include "ui/desplacable.h"
 #include "ui/etiqueta.h"
 
 namespace xifrolet {
@@ -33,6 +34,13 @@ void TFInformeFinal::FormActivate()
     ui::PosaText(*m_ui->LbTipusTaula, TextTipusTaula(m_dades));
     ui::PosaText(*m_ui->LbEstadistiques, TextEstadistiques(m_dades));
     ui::PosaText(*m_ui->LbPuntuacio, TextPuntuacio(Puntuacio));
+    // Last, so that the window has grown for the other lines when it grows
+    // for this one, up to the screen's height.
+    const std::string perRepassar = TextPerRepassar(m_dades);
+    m_ui->SbPerRepassar->setVisible(!perRepassar.empty());
+    m_ui->LbPerRepassar->setAccessibleName(QString::fromStdString(TextPerRepassarDit(m_dades)));
+    ui::PosaText(*m_ui->LbPerRepassar, perRepassar);
+    ui::CapALaPantalla(*this);
 }
 
 } // namespace xifrolet

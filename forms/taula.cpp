@@ -78,10 +78,8 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
-    m_dades.NumFetes = 0;
-    m_dades.NumEncerts = 0;
+    IniciaSessio(m_dades, m_sorteig);
     ui::PosaText(*m_ui->LbPregunta, TextPregunta(m_dades));
-    ReiniciaSorteig(m_sorteig);
     EscriuTotals();
     NovaPregunta();
 }
@@ -164,20 +162,29 @@ void TForm1::BDAcordClick()
                                  QString::fromStdString(TextNoEsEnter(resposta.toStdString())));
         return;
     }
-    if (*valor == m_sorteig.ResultatCorrecte) {
+    const Veredicte comprovacio = Comprova(m_dades, m_sorteig, *valor);
+    const auto taula = static_cast<std::uint16_t>(m_sorteig.TaulaActual);
+    const auto segonFactor = static_cast<std::uint16_t>(m_sorteig.SegonFactor);
+    QString felicitacioDita;
+    if (comprovacio == Veredicte::Encert) {
         ui::PosaText(*m_ui->LbFelicitacio, TextFelicitacio(m_dades));
-        ++m_dades.NumEncerts;
+    } else if (comprovacio == Veredicte::ErradaAmbSolucio) {
+        ui::PosaText(*m_ui->LbFelicitacio,
+                     std::string(TextConsol) + " " + TextSolucio(taula, segonFactor));
+        // The product read aloud as the statement is.
+        felicitacioDita = QString::fromStdString(std::string(TextConsol) + " " +
+                                                 TextSolucioDita(taula, segonFactor) + ".");
+        m_ui->BReintentar->show();
     } else {
         ui::PosaText(*m_ui->LbFelicitacio, TextConsol);
         m_ui->BReintentar->show();
     }
-    ++m_dades.NumFetes;
     EscriuTotals();
     m_ui->LbFelicitacio->show();
     // Heard as the focus reaches "Una altra": the verdict, both tallies, and
     // after a mistake how to try again.
-    QStringList veredicte{m_ui->LbFelicitacio->text(), m_ui->LbTotal->text(),
-                          m_ui->LbEncerts->text()};
+    QStringList veredicte{felicitacioDita.isEmpty() ? m_ui->LbFelicitacio->text() : felicitacioDita,
+                          m_ui->LbTotal->text(), m_ui->LbEncerts->text()};
     if (m_ui->BReintentar->isVisibleTo(this))
         veredicte << QStringLiteral("Per tornar a provar, prem Alt i T.");
     ui::Diu(*m_ui->BUnAltre, veredicte.join(u' '));

@@ -7,6 +7,7 @@
 
 #include "core/dades.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 
 namespace xifrolet {
@@ -21,9 +22,14 @@ TFTria::TFTria(Dades& dades, QWidget* parent)
     setAccessibleDescription(QStringLiteral(
         "Tria quines taules vols practicar: totes igual, algunes més que les altres, o només "
         "una taula. Si prems D'acord sense triar res, practicaràs totes les taules igual."));
+    // The option is the last stop of Tab, after the groups, whose items come
+    // into being when setupUi gives the captions, at its end.
+    if (QWidget* darrer = previousInFocusChain(); darrer != m_ui->CBTornaAPreguntar)
+        setTabOrder(darrer, m_ui->CBTornaAPreguntar);
     connect(m_ui->RGGeneral, &ui::GrupRadio::clicked, this, &TFTria::RGGeneralClick);
     connect(m_ui->RGTaules, &ui::GrupRadio::clicked, this, &TFTria::RGTaulesClick);
     connect(m_ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);
+    connect(m_ui->CBTornaAPreguntar, &QCheckBox::clicked, this, &TFTria::CBTornaAPreguntarClick);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFTria::BtDAcordClick);
     PesosIguals();
 }
@@ -46,6 +52,8 @@ void TFTria::FormActivate()
     m_ui->RGGeneral->setItemIndex(-1);
     m_dades.TipusPreguntes = PerOrdre;
     ReiniciaTaules();
+    // Unlike the other choices, this one stays as the learner left it.
+    m_ui->CBTornaAPreguntar->setChecked(m_dades.TornaAPreguntar);
 }
 
 void TFTria::ReiniciaTaules()
@@ -90,6 +98,11 @@ void TFTria::RGTaulesClick()
 void TFTria::RGTipusPreguntesClick()
 {
     m_dades.TipusPreguntes = static_cast<std::uint16_t>(m_ui->RGTipusPreguntes->itemIndex());
+}
+
+void TFTria::CBTornaAPreguntarClick()
+{
+    m_dades.TornaAPreguntar = m_ui->CBTornaAPreguntar->isChecked();
 }
 
 void TFTria::BtDAcordClick()

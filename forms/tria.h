@@ -44,6 +44,7 @@ private:
     void RGGeneralClick();
     void RGTaulesClick();
     void RGTipusPreguntesClick();
+    void CBTornaAPreguntarClick();
     void BtDAcordClick();
 
     std::array<ui::GrupRadio*, 10> GrupsDePes() const;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A random learner: long seeded runs of whatever a child can do to the
-// windows, checking after every step what the program promises.
+// windows, checking after every step what the program promises: missed
+// products asked again exactly four questions later, at most twice, when the
+// learner asked for it, and the report's list of what was missed.
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
 #include "core/missatges.h"
 #include "tests/suport/finestra.h"
@@ -10,6 +12,7 @@
 #include "ui/grupradio.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QMessageBox>
@@ -22,6 +25,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 
 using namespace xifrolet;
 using namespace conductor;
@@ -47,12 +51,22 @@ const QStringList Trossos = {"0", "1", "2", "3", "4",  "5",  "6",  "7",  "8",   
 // Answers every dialog as it shows, from the same seeded generator.
 class Contestador : public ComptaDialegs {
 public:
-    explicit Contestador(std::mt19937& atzar) : m_atzar(atzar) {}
+    Contestador(std::mt19937& atzar, const Dades& dades) : m_atzar(atzar), m_dades(dades) {}
+
+    // Each report's list of what to practise, in the order shown.
+    QStringList llistes;
+    // What went wrong in a dialog.
+    QStringList errors;
+    // The program's own dialogs seen, each of which starts a session as it
+    // closes; the error box does not.
+    int delPrograma = 0;
 
 protected:
     void Vist(QDialog& dialeg) override
     {
         Contestada(dialeg);
+        if (!qobject_cast<QMessageBox*>(&dialeg))
+            ++delPrograma;
         QPointer<QDialog> guard(&dialeg);
         QTimer::singleShot(0, &dialeg, [this, guard] {
             if (guard)
@@ -89,6 +103,11 @@ private:
             else
                 QTest::keyClick(&camp, Qt::Key_Return);
         } else if (d.objectName() == "TFTria") {
+            auto& caixa = Control<QCheckBox>(d, "CBTornaAPreguntar");
+            if (caixa.isChecked() != m_dades.TornaAPreguntar)
+                errors << "the dialog shows the option otherwise than it was left";
+            if (Tria(3) == 0)
+                Clica(&caixa);
             for (int i = Tria(5); i > 0; --i) {
                 const char* grups[] = {
                     "RGGeneral", "RGTaules", "RGTipusPreguntes", "RG0", "RG3", "RG5", "RG8", "RG9"};
@@ -101,6 +120,8 @@ private:
             else
                 Clica(&Control<QPushButton>(d, "BtDAcord"));
         } else {
+            if (d.objectName() == "TFInformeFinal")
+                llistes << Informe::Llegeix(d).perRepassar;
             QTest::keyClick(&d, Qt::Key_Escape); // does nothing
             if (Tria(2) == 0)
                 d.close();
@@ -110,6 +131,22 @@ private:
     }
 
     std::mt19937& m_atzar;
+    const Dades& m_dades;
+};
+
+// What the learner expects of missed products asked again, from what it saw.
+struct Repas {
+    bool opcio = false;
+    std::uint32_t pregunta = 0; // questions posed in the session
+    int sortejades = 0;         // of them, drawn rather than come back
+    int fetes = 0;
+    int encerts = 0;
+    int comprovacions = 0; // of the question being asked
+    int vegada = 0;        // 0 drawn; 1 or 2 come back
+    std::pair<int, int> actual;
+    // The question each missed product is due on, and how many times back.
+    std::map<std::uint32_t, std::pair<std::pair<int, int>, int>> esperats;
+    std::set<std::pair<int, int>> fallades;
 };
 
 } // namespace
@@ -137,11 +174,18 @@ private slots:
 private:
     void Pas(Finestra& f, std::mt19937& atzar);
     QString Comprova(Finestra& f, const Contestador& contestador);
+    QString ComprovaRepas(Finestra& f, bool novaSessio);
 
     // What the last step left, to compare the next one with.
     std::uint16_t m_preguntats = 0;
     std::array<bool, 11> m_marcats{};
     qsizetype m_dialegs = 0;
+    qsizetype m_llistes = 0;
+    int m_delPrograma = 0;
+    Repas m_repas;
+    // How often what is checked happened, so that a run shows it was tried.
+    int m_tornades = 0;
+    int m_llistesAmbFallades = 0;
 };
 
 void TstAprenent::Pas(Finestra& f, std::mt19937& atzar)
@@ -186,13 +230,33 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
 {
     const Dades& d = f.dades;
     const EstatSorteig& s = f.sorteig;
+    if (!contestador.errors.isEmpty())
+        return contestador.errors.join(QStringLiteral("; "));
+    // The report shows what was missed in the session it ends.
+    if (contestador.llistes.size() > m_llistes) {
+        Dades vistes;
+        for (const auto& [taula, factor] : m_repas.fallades)
+            vistes.Fallades[taula][factor] = true;
+        if (contestador.llistes.back() != QString::fromStdString(TextPerRepassar(vistes)))
+            return "the report's list is not what was missed: " + contestador.llistes.back();
+        if (!contestador.llistes.back().isEmpty())
+            ++m_llistesAmbFallades;
+        m_llistes = contestador.llistes.size();
+    }
+    const QStringList dialegs = contestador.vistos.mid(m_dialegs);
+    bool novaSessio = contestador.delPrograma > m_delPrograma;
+    m_delPrograma = contestador.delPrograma;
     if (!f.form.isVisible()) {
         // Finished: by Finish or by a whole table; a report came first.
-        if (!contestador.vistos.mid(m_dialegs).contains("Informe final"))
+        if (!dialegs.contains("Informe final"))
             return "the program ended without a report";
         MostraIActiva(f.form);
+        novaSessio = true;
     }
     m_dialegs = contestador.vistos.size();
+    const QString repas = ComprovaRepas(f, novaSessio);
+    if (!repas.isEmpty())
+        return repas;
 
     if (d.NumEncerts < 0 || d.NumEncerts > d.NumFetes)
         return QStringLiteral("tallies %1 of %2").arg(d.NumEncerts).arg(d.NumFetes);
@@ -211,7 +275,7 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
     const bool reintentar = f.visible("BReintentar"), felicitacio = f.visible("LbFelicitacio");
     if (dAcord == unAltre || f.visible("LbPregunta") != dAcord || (felicitacio && !unAltre) ||
         (reintentar &&
-         !(felicitacio && f.text("LbFelicitacio") == "Llàstima, però no ho has fet bé.")))
+         !(felicitacio && f.text("LbFelicitacio").startsWith("Llàstima, però no ho has fet bé."))))
         return "buttons shown do not match a state";
 
     const QString resposta = f.resultat().text();
@@ -230,7 +294,8 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         if (s.NumPreguntats == m_preguntats + 1 && s.NumPreguntats > 1 && s.SegonFactor < 11 &&
             d.TipusPreguntes == Saltejada && m_marcats[s.SegonFactor])
             return QStringLiteral("second factor %1 asked twice").arg(s.SegonFactor);
-        if (d.TipusPreguntes == PerOrdre && s.SegonFactor != s.NumPreguntats - 1)
+        if (d.TipusPreguntes == PerOrdre && m_repas.vegada == 0 &&
+            s.SegonFactor != s.NumPreguntats - 1)
             return "order broken";
         if (s.NumPreguntats > 11)
             return "more than eleven asked";
@@ -240,14 +305,86 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
     return {};
 }
 
+QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
+{
+    const Dades& d = f.dades;
+    const EstatSorteig& s = f.sorteig;
+    Repas& r = m_repas;
+    if (novaSessio) {
+        r = Repas();
+        r.opcio = d.TornaAPreguntar;
+    }
+    if (d.NumFetes == r.fetes + 1) {
+        if (d.NumEncerts == r.encerts) {
+            r.fallades.insert(r.actual);
+            QString consol = QStringLiteral("Llàstima, però no ho has fet bé.");
+            // The right product after a second miss of the same question.
+            if (r.opcio && r.comprovacions > 0)
+                consol += QStringLiteral(" %1 x %2 = %3")
+                              .arg(r.actual.first)
+                              .arg(r.actual.second)
+                              .arg(r.actual.first * r.actual.second);
+            if (f.text("LbFelicitacio") != consol)
+                return "after a miss: " + f.text("LbFelicitacio");
+            if (r.opcio && r.comprovacions == 0 && r.vegada < 2)
+                r.esperats[r.pregunta + 4] = {r.actual, r.vegada + 1};
+        }
+        ++r.comprovacions;
+        r.fetes = d.NumFetes;
+        r.encerts = d.NumEncerts;
+    } else if (d.NumFetes != r.fetes || d.NumEncerts != r.encerts) {
+        return QStringLiteral("tallies moved from %1 of %2 to %3 of %4")
+            .arg(r.encerts)
+            .arg(r.fetes)
+            .arg(d.NumEncerts)
+            .arg(d.NumFetes);
+    }
+    if (s.NumPregunta == r.pregunta + 1) {
+        ++r.pregunta;
+        r.comprovacions = 0;
+        r.actual = {s.TaulaActual, s.SegonFactor};
+        auto toca = r.esperats.find(r.pregunta);
+        // A whole table asked in order or shuffled: what is still to come
+        // back comes now, the earliest missed first.
+        const bool sencera = d.UnaTaula && d.TipusPreguntes != QualsevolOrdre && r.sortejades == 11;
+        if (toca == r.esperats.end() && sencera && !r.esperats.empty())
+            toca = r.esperats.begin();
+        if (toca != r.esperats.end()) {
+            const auto [producte, vegada] = toca->second;
+            if (r.actual != producte)
+                return QStringLiteral("question %1 is %2 x %3, not %4 x %5 missed before")
+                    .arg(r.pregunta)
+                    .arg(r.actual.first)
+                    .arg(r.actual.second)
+                    .arg(producte.first)
+                    .arg(producte.second);
+            r.vegada = vegada;
+            r.esperats.erase(toca);
+            ++m_tornades;
+        } else {
+            if (sencera)
+                return "a question asked after the whole table";
+            r.vegada = 0;
+            ++r.sortejades;
+        }
+    } else if (s.NumPregunta != r.pregunta) {
+        return QStringLiteral("question %1 follows question %2").arg(s.NumPregunta).arg(r.pregunta);
+    }
+    return {};
+}
+
 void TstAprenent::aprenentAlAtzar()
 {
     const int llavor = Entorn("XIFROLET_LLAVOR", 20261215);
     const int passos = Passos();
     std::mt19937 atzar(llavor);
-    Contestador contestador(atzar);
     Finestra f;
+    Contestador contestador(atzar, f.dades);
     f.atzar.guio.clear();
+    m_repas.opcio = f.dades.TornaAPreguntar;
+    m_repas.pregunta = 1;
+    m_repas.sortejades = 1;
+    m_repas.actual = {f.sorteig.TaulaActual, f.sorteig.SegonFactor};
     for (int pas = 1; pas <= passos; ++pas) {
         Pas(f, atzar);
         const QString error = Comprova(f, contestador);
@@ -262,7 +399,9 @@ void TstAprenent::aprenentAlAtzar()
     for (const auto& [titol, vegades] : perTitol)
         resum += QStringLiteral(" %1: %2;").arg(titol.isEmpty() ? "error" : titol).arg(vegades);
     // Printed directly: QtTest stops passing messages on after its warning cap.
-    std::printf("seed %d, %d steps, dialogs seen:%s\n", llavor, passos, qPrintable(resum));
+    std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d; reports "
+                "listing what was missed: %d\n",
+                llavor, passos, qPrintable(resum), m_tornades, m_llistesAmbFallades);
 }
 
 QTEST_MAIN(TstAprenent)

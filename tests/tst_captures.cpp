@@ -49,6 +49,7 @@ private slots:
     void finestraPrincipal();
     void tria();
     void informeNomISobre();
+    void repas();
 
 private:
     QFont m_lletra;
@@ -152,6 +153,35 @@ void TstCaptures::informeNomISobre()
         d.close();
     });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+}
+
+// Missed products asked again: the right product after a second miss, the
+// report's list of what to practise, and the option ticked in the dialog.
+void TstCaptures::repas()
+{
+    Finestra f;
+    f.dades.NomAlumne = Nom("Marcel·la").toStdString();
+    f.dades.TornaAPreguntar = true;
+    f.atzar.guio = {14, 1}; // 7 x 1
+    QuanAparegui([](QWidget& d) { d.close(); });
+    TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+    f.respon("8");
+    PremAlt(Qt::Key_T);
+    f.respon("8");
+    Captura(f.form, "taula-solucio");
+    f.dades.Fallades[6][9] = true;
+    f.dades.Fallades[8][7] = true;
+    f.dades.NumFetes = 12;
+    f.dades.NumEncerts = 9;
+    QuanAparegui([](QWidget& informe) {
+        Captura(informe, "informe-per-repassar");
+        QuanAparegui([](QWidget& d) {
+            Captura(d, "tria-torna-a-preguntar");
+            d.close();
+        });
+        informe.close();
+    });
+    f.boto("BtTornarAComencar").click();
 }
 
 QTEST_MAIN(TstCaptures)

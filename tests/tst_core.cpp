@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The drill's logic without any window: short texts, question drawing in
-// every mode, the sentences, the mark and the reading of answers.
+// every mode, missed products asked again, the sentences, the mark and the
+// reading of answers.
 #include "core/dades.h"
 #include "core/missatges.h"
 #include "core/sorteig.h"
 #include "core/textcurt.h"
 #include "tests/suport/atzarguionat.h"
 
+#include <QPoint>
 #include <QTest>
 
 #include <array>
@@ -18,6 +20,8 @@
 using namespace xifrolet;
 
 using Pesos = std::array<std::uint16_t, 10>;
+Q_DECLARE_METATYPE(Dades)
+Q_DECLARE_METATYPE(Veredicte)
 
 namespace {
 
@@ -40,6 +44,44 @@ Dades UnaTaula(int taula, TipusPregunta tipus)
     return dades;
 }
 
+// How each question of a session is answered, one letter per check: "b" right,
+// "d" wrong, so "db" is a miss then a right retry. Questions past the list are
+// answered right at once.
+using Respostes = QStringList;
+
+// Runs a session on `dades` as the drill does, answering as `respostes` says,
+// and returns the products asked, "7x1", ending with "fi" when the draw
+// reports the end (or after 40 questions).
+QStringList Sessio(const Dades& inicials, const Respostes& respostes, AtzarGuionat& atzar)
+{
+    Dades dades = inicials;
+    EstatSorteig estat;
+    IniciaSessio(dades, estat);
+    QStringList preguntes;
+    for (int i = 0; i < 40; ++i) {
+        Sorteja(dades, estat, atzar);
+        if (estat.SegonFactor >= TaulaAcabada) {
+            preguntes << QStringLiteral("fi");
+            break;
+        }
+        preguntes << QStringLiteral("%1x%2").arg(estat.TaulaActual).arg(estat.SegonFactor);
+        estat.ResultatCorrecte = estat.TaulaActual * estat.SegonFactor;
+        const QString checks = i < respostes.size() ? respostes[i] : QStringLiteral("b");
+        for (QChar check : checks)
+            Comprova(dades, estat, estat.ResultatCorrecte + (check == u'b' ? 0 : 1));
+    }
+    return preguntes;
+}
+
+// The products of one table, `de` to `a` in order.
+QStringList Taula(int taula, int de, int a)
+{
+    QStringList productes;
+    for (int factor = de; factor <= a; ++factor)
+        productes << QStringLiteral("%1x%2").arg(taula).arg(factor);
+    return productes;
+}
+
 } // namespace
 
 class TstCore : public QObject {
@@ -59,6 +101,14 @@ private slots:
     void ponderada();
     void distribucioPerPesos_data();
     void distribucioPerPesos();
+
+    void retorns_data();
+    void retorns();
+    void veredictes_data();
+    void veredictes();
+    void perRepassar_data();
+    void perRepassar();
+    void iniciDeSessioHoOblida();
 
     void frases_data();
     void frases();
@@ -280,6 +330,196 @@ void TstCore::distribucioPerPesos()
         const double esperat = double(n) / 11;
         QVERIFY(std::abs(factors[f] - esperat) <= 5 * std::sqrt(esperat));
     }
+}
+
+void TstCore::retorns_data()
+{
+    QTest::addColumn<Dades>("dades");
+    QTest::addColumn<Respostes>("respostes");
+    QTest::addColumn<QList<int>>("guio"); // every random draw, none more
+    QTest::addColumn<QStringList>("preguntes");
+
+    Dades perOrdre = UnaTaula(7, PerOrdre);
+    perOrdre.TornaAPreguntar = true;
+    const QStringList fi{"fi"};
+    QTest::newRow("per ordre: 7x1 fallat, encertat quan torna")
+        << perOrdre << Respostes{"b", "d"} << QList<int>{}
+        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 10) + fi;
+    QTest::newRow("els reintents no hi canvien res")
+        << perOrdre << Respostes{"b", "ddb"} << QList<int>{}
+        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 10) + fi;
+    QTest::newRow("encertat al primer intent, no torna")
+        << perOrdre << Respostes{"b", "b"} << QList<int>{} << Taula(7, 0, 10) + fi;
+    QTest::newRow("fallat quan torna: torna un altre cop")
+        << perOrdre << Respostes{"b", "d", "b", "b", "b", "db"} << QList<int>{}
+        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 7) + QStringList{"7x1"} +
+               Taula(7, 8, 10) + fi;
+    QTest::newRow("mai una tercera vegada")
+        << perOrdre << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d"} << QList<int>{}
+        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 7) + QStringList{"7x1"} +
+               Taula(7, 8, 10) + fi;
+    QTest::newRow("dues seguides tornen seguides")
+        << perOrdre << Respostes{"d", "d"} << QList<int>{}
+        << Taula(7, 0, 3) + QStringList{"7x0", "7x1"} + Taula(7, 4, 10) + fi;
+    QTest::newRow("al final, les pendents per ordre de fallada")
+        << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
+        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x9", "7x10"} + fi;
+    QTest::newRow("al final, fallada quan torna: encara torna")
+        << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
+        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x10", "7x10"} + fi;
+    Dades senseOpcio = perOrdre;
+    senseOpcio.TornaAPreguntar = false;
+    QTest::newRow("sense l'opcio, res no torna")
+        << senseOpcio << Respostes{"d", "d", "dd"} << QList<int>{} << Taula(7, 0, 10) + fi;
+
+    Dades saltejada = UnaTaula(3, Saltejada);
+    saltejada.TornaAPreguntar = true;
+    // r = 0 each time takes the lowest free factor: 0, 1, ... 10. The draw of
+    // the end asks nothing, nor does a return.
+    QTest::newRow("saltejada: la que torna no es sorteja")
+        << saltejada << Respostes{"d"} << QList<int>(11, 0)
+        << Taula(3, 0, 3) + QStringList{"3x0"} + Taula(3, 4, 10) + fi;
+    QTest::newRow("saltejada: les pendents abans del final")
+        << saltejada << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "d", "b", "d"}
+        << QList<int>(11, 0) << Taula(3, 0, 10) + QStringList{"3x8", "3x10"} + fi;
+
+    Dades qualsevol = UnaTaula(4, QualsevolOrdre);
+    qualsevol.TornaAPreguntar = true;
+    QTest::newRow("qualsevol ordre: torna la quarta despres")
+        << qualsevol << Respostes{"d", "b", "b", "b", "b", "b"} << QList<int>{5, 6, 7, 8, 9}
+        << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5", "4x9"};
+
+    Dades diverses;
+    diverses.TornaAPreguntar = true;
+    // Weights all 2: r = 13 is table 6, r = 14 table 7.
+    QTest::newRow("diverses taules: torna sense sortejar")
+        << diverses << Respostes{"b", "d", "b", "b", "b", "b"}
+        << QList<int>{13, 9, 14, 1, 13, 2, 13, 3, 13, 4, 13, 5}
+        << QStringList{"6x9", "7x1", "6x2", "6x3", "6x4", "7x1", "6x5"};
+}
+
+void TstCore::retorns()
+{
+    QFETCH(Dades, dades);
+    QFETCH(Respostes, respostes);
+    QFETCH(QList<int>, guio);
+    QFETCH(QStringList, preguntes);
+    // A table that ends draws exactly its script; a session that never ends
+    // draws freely once the script is played, and is cut there.
+    const bool acaba = preguntes.endsWith(QStringLiteral("fi"));
+    AtzarGuionat atzar({}, acaba ? AtzarGuionat::Despres::Falla : AtzarGuionat::Despres::Lliure);
+    atzar.guio.assign(guio.begin(), guio.end());
+    QStringList fetes = Sessio(dades, respostes, atzar);
+    if (!acaba)
+        fetes = fetes.mid(0, preguntes.size());
+    QCOMPARE(fetes, preguntes);
+    QVERIFY(atzar.guio.empty());
+}
+
+void TstCore::veredictes_data()
+{
+    QTest::addColumn<bool>("opcio");
+    QTest::addColumn<QString>("checks");
+    QTest::addColumn<QList<Veredicte>>("veredictes");
+    using V = Veredicte;
+    QTest::newRow("encert") << true << "b" << QList<V>{V::Encert};
+    QTest::newRow("primera errada, sense solucio") << true << "d" << QList<V>{V::Errada};
+    QTest::newRow("segona errada, amb solucio")
+        << true << "ddd" << QList<V>{V::Errada, V::ErradaAmbSolucio, V::ErradaAmbSolucio};
+    QTest::newRow("errada i encert") << true << "db" << QList<V>{V::Errada, V::Encert};
+    QTest::newRow("sense l'opcio, mai la solucio")
+        << false << "ddd" << QList<V>{V::Errada, V::Errada, V::Errada};
+}
+
+void TstCore::veredictes()
+{
+    QFETCH(bool, opcio);
+    QFETCH(QString, checks);
+    QFETCH(QList<Veredicte>, veredictes);
+    Dades dades = UnaTaula(7, PerOrdre);
+    dades.TornaAPreguntar = opcio;
+    EstatSorteig estat;
+    AtzarGuionat atzar;
+    IniciaSessio(dades, estat);
+    Sorteja(dades, estat, atzar);
+    estat.ResultatCorrecte = 0;
+    QList<Veredicte> vistos;
+    for (QChar check : checks)
+        vistos << Comprova(dades, estat, check == u'b' ? 0 : 5);
+    QCOMPARE(vistos, veredictes);
+    // Every check counts in the tallies, whatever the option.
+    QCOMPARE(dades.NumFetes, int(checks.size()));
+    QCOMPARE(dades.NumEncerts, int(checks.count(u'b')));
+    QCOMPARE(QString::fromStdString(TextSolucio(7, 1)), "7 x 1 = 7");
+    QCOMPARE(QString::fromStdString(TextSolucioDita(9, 10)), "9 per 10 fan 90");
+}
+
+void TstCore::perRepassar_data()
+{
+    QTest::addColumn<QList<QPoint>>("checks"); // table, second factor; all wrong
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("cap errada") << QList<QPoint>{} << QString() << QString();
+    QTest::newRow("per taula i factor, un cop cada una")
+        << QList<QPoint>{{7, 1}, {6, 9}, {7, 1}, {6, 9}} << "Per repassar: 6 x 9 = 54, 7 x 1 = 7."
+        << "Per repassar: 6 per 9 fan 54, 7 per 1 fan 7.";
+    QTest::newRow("el 10 despres del 9") << QList<QPoint>{{2, 10}, {2, 9}, {0, 0}}
+                                         << "Per repassar: 0 x 0 = 0, 2 x 9 = 18, 2 x 10 = 20."
+                                         << "Per repassar: 0 per 0 fan 0, 2 per 9 fan 18, 2 per "
+                                            "10 fan 20.";
+}
+
+void TstCore::perRepassar()
+{
+    QFETCH(QList<QPoint>, checks);
+    QFETCH(QString, text);
+    QFETCH(QString, dit);
+    for (bool opcio : {false, true}) {
+        Dades dades;
+        dades.TornaAPreguntar = opcio;
+        EstatSorteig estat;
+        for (const QPoint& producte : checks) {
+            estat.TaulaActual = producte.x();
+            estat.SegonFactor = producte.y();
+            estat.ResultatCorrecte = producte.x() * producte.y();
+            Comprova(dades, estat, estat.ResultatCorrecte + 1);
+            // A right check takes nothing off the list.
+            Comprova(dades, estat, estat.ResultatCorrecte);
+        }
+        QCOMPARE(QString::fromStdString(TextPerRepassar(dades)), text);
+        QCOMPARE(QString::fromStdString(TextPerRepassarDit(dades)), dit);
+    }
+    // Every product missed: all 110, in order.
+    Dades totes;
+    for (auto& taula : totes.Fallades)
+        taula.fill(true);
+    const QString llista = QString::fromStdString(TextPerRepassar(totes));
+    QVERIFY(llista.startsWith("Per repassar: 0 x 0 = 0, 0 x 1 = 0,"));
+    QVERIFY(llista.endsWith(", 9 x 9 = 81, 9 x 10 = 90."));
+    QCOMPARE(llista.count(QStringLiteral(" = ")), 110);
+}
+
+void TstCore::iniciDeSessioHoOblida()
+{
+    Dades dades = UnaTaula(7, PerOrdre);
+    dades.TornaAPreguntar = true;
+    EstatSorteig estat;
+    AtzarGuionat atzar;
+    IniciaSessio(dades, estat);
+    Sorteja(dades, estat, atzar); // 7 x 0
+    Comprova(dades, estat, 3);
+    Sorteja(dades, estat, atzar); // 7 x 1
+    QCOMPARE(estat.Retorns.size(), std::size_t(1));
+    QVERIFY(!TextPerRepassar(dades).empty());
+
+    IniciaSessio(dades, estat);
+    QCOMPARE(dades.NumFetes, 0);
+    QCOMPARE(dades.NumEncerts, 0);
+    QVERIFY(TextPerRepassar(dades).empty());
+    QVERIFY(estat.Retorns.empty());
+    QVERIFY(dades.TornaAPreguntar); // a choice, kept for the run
+    // The new session asks 7 x 0 to 7 x 10 and nothing missed before.
+    QCOMPARE(Sessio(dades, {}, atzar), Taula(7, 0, 10) + QStringList{"fi"});
 }
 
 void TstCore::frases_data()

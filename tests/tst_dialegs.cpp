@@ -9,6 +9,9 @@
 #include "tests/suport/lectures.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,6 +30,9 @@ private slots:
     void liniesDeLInforme_data();
     void liniesDeLInforme();
     void informeEsUnaFinestraNovaCadaCop();
+    void perRepassar_data();
+    void perRepassar();
+    void tornarAComencarGuardaLOpcio();
 
     void nomDonat_data();
     void nomDonat();
@@ -105,6 +111,97 @@ void TstDialegs::informeEsUnaFinestraNovaCadaCop()
         f.boto("BtTornarAComencar").click();
         QCOMPARE(f.form.findChildren<TFInformeFinal*>().size(), 0);
     }
+}
+
+void TstDialegs::perRepassar_data()
+{
+    QTest::addColumn<QList<QPoint>>("fallades"); // table, second factor
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("cap errada") << QList<QPoint>{} << QString() << QString();
+    QTest::newRow("dues") << QList<QPoint>{{7, 1}, {6, 9}} << "Per repassar: 6 x 9 = 54, 7 x 1 = 7."
+                          << "Per repassar: 6 per 9 fan 54, 7 per 1 fan 7.";
+    QList<QPoint> totes;
+    for (int taula = 0; taula < 10; ++taula)
+        for (int factor = 0; factor <= 10; ++factor)
+            totes << QPoint(taula, factor);
+    QTest::newRow("totes") << totes << QString() << QString();
+}
+
+void TstDialegs::perRepassar()
+{
+    QFETCH(QList<QPoint>, fallades);
+    QFETCH(QString, text);
+    QFETCH(QString, dit);
+    Dades dades;
+    dades.NumFetes = 200;
+    for (const QPoint& producte : fallades)
+        dades.Fallades[producte.x()][producte.y()] = true;
+    TFInformeFinal informe(dades, nullptr);
+    Informe llegit;
+    QString llegitDit;
+    QuanAparegui([&](QWidget& d) {
+        llegit = Informe::Llegeix(d);
+        llegitDit = Control<QLabel>(d, "LbPerRepassar").accessibleName();
+        // Whatever its length, the window stays on the screen and the list
+        // can be read to its end.
+        const QRect pantalla = d.screen()->availableGeometry();
+        QVERIFY(pantalla.contains(d.frameGeometry()));
+        auto& area = Control<QScrollArea>(d, "SbPerRepassar");
+        auto& etiqueta = Control<QLabel>(d, "LbPerRepassar");
+        QCOMPARE(area.isVisible(), !fallades.isEmpty());
+        if (area.isVisible()) {
+            QVERIFY(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()));
+            QVERIFY(etiqueta.width() <= area.viewport()->width());
+        }
+        Prem(Qt::Key_Return);
+    });
+    informe.exec();
+    if (fallades.size() == 110) {
+        QVERIFY(llegit.perRepassar.startsWith("Per repassar: 0 x 0 = 0, 0 x 1 = 0, "));
+        QVERIFY(llegit.perRepassar.endsWith(", 9 x 10 = 90."));
+    } else {
+        QCOMPARE(llegit.perRepassar, text);
+        QCOMPARE(llegitDit, dit);
+    }
+    // The four lines stay as they were.
+    QCOMPARE(llegit.comentari, "Avui has fet 200 multiplicacions");
+}
+
+// The option stays as the learner left it through Restart, while what was
+// missed belongs to the session that the report ends.
+void TstDialegs::tornarAComencarGuardaLOpcio()
+{
+    Finestra f({14, 1}, AtzarGuionat::Despres::Lliure); // 7 x 1
+    f.respon("8");
+    Informe informe;
+    bool marcada = true;
+    QuanAparegui([&](QWidget& d) {
+        informe = Informe::Llegeix(d);
+        QuanAparegui([&](QWidget& tria) {
+            marcada = Control<QCheckBox>(tria, "CBTornaAPreguntar").isChecked();
+            PremAlt(Qt::Key_T);
+            Prem(Qt::Key_Return);
+        });
+        Prem(Qt::Key_Return);
+    });
+    f.boto("BtTornarAComencar").click();
+    QCOMPARE(informe.perRepassar, "Per repassar: 7 x 1 = 7.");
+    QVERIFY(!marcada);
+    QVERIFY(f.dades.TornaAPreguntar);
+
+    QuanAparegui([&](QWidget& d) {
+        informe = Informe::Llegeix(d);
+        QuanAparegui([&](QWidget& tria) {
+            marcada = Control<QCheckBox>(tria, "CBTornaAPreguntar").isChecked();
+            TancaPelMarc(tria);
+        });
+        TancaPelMarc(d);
+    });
+    f.boto("BtTornarAComencar").click();
+    QVERIFY(informe.perRepassar.isEmpty());
+    QVERIFY(marcada);
+    QVERIFY(f.dades.TornaAPreguntar);
 }
 
 void TstDialegs::nomDonat_data()

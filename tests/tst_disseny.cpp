@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <functional>
@@ -28,12 +31,15 @@ enum class Estat {
     Preguntant,
     Encertada,
     Fallada,
+    FalladaAmbSolucio,
     NoEsUnNombre,
     TriaInicial,
     TriaTotesIgual,
     TriaAlgunes,
     TriaUnaTaula,
+    TriaTornaAPreguntar,
     Informe,
+    InformeAmbTotes,
     Nom,
     Sobre
 };
@@ -51,19 +57,25 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
     case Estat::Preguntant:
     case Estat::Encertada:
     case Estat::Fallada:
+    case Estat::FalladaAmbSolucio:
     case Estat::NoEsUnNombre: {
         // 9 x 10, the widest statement, asked again in the session the About
         // box starts.
         Finestra f{18, 10, 18, 10};
         f.dades.NomAlumne = nom.toStdString();
+        f.dades.TornaAPreguntar = estat == Estat::FalladaAmbSolucio;
         QuanAparegui([](QWidget& d) { d.close(); });
         TriaDelMenu(f.form, "MAjuda", "MAjudaSobre"); // a session with the name
         f.dades.NumFetes = fetes;
         f.dades.NumEncerts = fetes;
         if (estat == Estat::Encertada)
             f.respon(QString::number(f.sorteig.ResultatCorrecte));
-        if (estat == Estat::Fallada)
+        if (estat == Estat::Fallada || estat == Estat::FalladaAmbSolucio)
             f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
+        if (estat == Estat::FalladaAmbSolucio) {
+            PremAlt(Qt::Key_T);
+            f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
+        }
         if (estat == Estat::NoEsUnNombre) {
             QApplication::clipboard()->setText(QStringLiteral("a7"));
             Prem(Qt::Key_V, Qt::ControlModifier);
@@ -77,9 +89,14 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
     case Estat::TriaInicial:
     case Estat::TriaTotesIgual:
     case Estat::TriaAlgunes:
-    case Estat::TriaUnaTaula: {
+    case Estat::TriaUnaTaula:
+    case Estat::TriaTornaAPreguntar: {
+        dades.TornaAPreguntar = estat == Estat::TriaTornaAPreguntar;
         TFTria tria(dades, nullptr);
         MostraIActiva(tria);
+        // The box with the tallest group above it.
+        if (estat == Estat::TriaTornaAPreguntar)
+            ClicaRadio(tria, "RGGeneral", 1);
         if (estat == Estat::TriaTotesIgual)
             ClicaRadio(tria, "RGGeneral", 0);
         if (estat == Estat::TriaAlgunes) {
@@ -91,10 +108,14 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
         mira(tria);
         return;
     }
-    case Estat::Informe: {
+    case Estat::Informe:
+    case Estat::InformeAmbTotes: {
         dades.NomAlumne = nom.toStdString();
         dades.NumFetes = fetes;
         dades.NumEncerts = fetes;
+        if (estat == Estat::InformeAmbTotes)
+            for (auto& taula : dades.Fallades)
+                taula.fill(true);
         TFInformeFinal informe(dades, nullptr);
         MostraIActiva(informe);
         mira(informe);
@@ -125,6 +146,7 @@ void AfegeixEstats(const QString& prefix, qreal punts)
     const Cas drill[] = {{"preguntant", Estat::Preguntant},
                          {"encertada", Estat::Encertada},
                          {"fallada", Estat::Fallada},
+                         {"fallada dos cops", Estat::FalladaAmbSolucio},
                          {"no es un nombre", Estat::NoEsUnNombre}};
     const QString noms[] = {QString(), Ws, MariaAntoniaPuig};
     for (const Cas& cas : drill) {
@@ -137,7 +159,8 @@ void AfegeixEstats(const QString& prefix, qreal punts)
     const Cas tria[] = {{"tria inicial", Estat::TriaInicial},
                         {"tria totes igual", Estat::TriaTotesIgual},
                         {"tria algunes", Estat::TriaAlgunes},
-                        {"tria una taula", Estat::TriaUnaTaula}};
+                        {"tria una taula", Estat::TriaUnaTaula},
+                        {"tria tornant a preguntar", Estat::TriaTornaAPreguntar}};
     for (const Cas& cas : tria)
         QTest::addRow("%s, %s", qPrintable(prefix), cas.nom)
             << punts << cas.estat << QString() << 0;
@@ -148,6 +171,12 @@ void AfegeixEstats(const QString& prefix, qreal punts)
                 << punts << Estat::Informe << nom << fetes;
         }
     }
+    // Every product missed: the list wraps, and scrolls if the screen is
+    // too small for it.
+    for (const QString& nom : {QString(), Ws})
+        QTest::addRow("%s, informe amb les 110, %s", qPrintable(prefix),
+                      nom.isEmpty() ? "anonim" : qPrintable(nom))
+            << punts << Estat::InformeAmbTotes << nom << 1000;
     for (const QString& nom : noms) {
         QTest::addRow("%s, nom, %s", qPrintable(prefix), nom.isEmpty() ? "buit" : qPrintable(nom))
             << punts << Estat::Nom << nom << 0;
@@ -211,11 +240,35 @@ void TstDisseny::resNoEsRetalla()
     QFont lletra = m_lletraDelEscriptori;
     lletra.setPointSizeF(punts);
     QApplication::setFont(lletra);
-    Obre(estat, nom, fetes, [](QWidget& finestra) {
+    Obre(estat, nom, fetes, [estat](QWidget& finestra) {
         const QStringList retalls = disseny::Retalls(finestra);
         QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
         const QStringList petites = disseny::LletresMesPetites(finestra);
         QVERIFY2(petites.isEmpty(), qPrintable(petites.join(QStringLiteral("\n  "))));
+        if (estat == Estat::InformeAmbTotes) {
+            // The report keeps to its screen, and on a small laptop's
+            // 1024 x 600 screen too: there it is made that short, and every
+            // product still shows, by scrolling.
+            // (A HiDPI screen of the same pixels is too small for any window.)
+            const QRect pantalla = finestra.screen()->availableGeometry();
+            if (pantalla.height() >= 600)
+                QVERIFY(pantalla.contains(finestra.frameGeometry()));
+            const QSize marc = finestra.frameGeometry().size() - finestra.size();
+            QVERIFY2(finestra.width() + marc.width() <= 1024,
+                     qPrintable(QString::number(finestra.width() + marc.width())));
+            const int alcada = 600 - marc.height();
+            finestra.resize(finestra.width(), alcada);
+            QTRY_COMPARE(finestra.height(), alcada);
+            finestra.layout()->activate();
+            const QStringList retalls = disseny::Retalls(finestra);
+            QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+            auto& area = Control<QScrollArea>(finestra, "SbPerRepassar");
+            auto& etiqueta = Control<QLabel>(finestra, "LbPerRepassar");
+            QVERIFY(etiqueta.isVisible());
+            QVERIFY(etiqueta.text().endsWith("9 x 10 = 90."));
+            QTRY_VERIFY(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()));
+            QVERIFY(etiqueta.width() <= area.viewport()->width());
+        }
     });
 }
 

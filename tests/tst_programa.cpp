@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -59,7 +60,8 @@ void TstPrograma::arrencada()
     bool principalAmagada = true;
     QStringList cerclesFebles;
     // In a dark theme, as the program starts it, an empty radio circle shows.
-    const QPalette usual = QApplication::palette();
+    const auto tornaALaPaleta =
+        qScopeGuard([usual = QApplication::palette()] { QApplication::setPalette(usual); });
     QApplication::setPalette(disseny::PaletaFosca());
     QuanAparegui([&](QWidget& nom) {
         principalAmagada = !programa.form1()->isVisible();
@@ -74,7 +76,6 @@ void TstPrograma::arrencada()
         Prem(Qt::Key_Return);
     });
     programa.Inicia();
-    QApplication::setPalette(usual);
 
     QCOMPARE(dialegs.vistos, QStringList({"Nom", "Tria de les taules"}));
     QVERIFY(principalAmagada);

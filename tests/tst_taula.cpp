@@ -4,6 +4,7 @@
 // The drill window driven as a learner drives it: keys into the answer
 // field, Enter, Alt+letters and clicks.
 #include "tests/suport/finestra.h"
+#include "tests/suport/lectures.h"
 #include "ui/dialeg.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ private slots:
     void escNoFaRes();
     void noEsUnNombre();
     void activacioTornaAComencar();
+    void taulaDel7AmbUnaFallada_data();
+    void taulaDel7AmbUnaFallada();
     void dialegAbansDeMostrarNoComencaSessio();
     void caixaNoDemanadaFallaLaProva();
 };
@@ -297,6 +300,73 @@ void TstTaula::activacioTornaAComencar()
     QCOMPARE(f.text("LbEnunciat"), "4 x 9");
     QVERIFY(f.visible("BDAcord"));
     QVERIFY(!f.visible("LbFelicitacio"));
+}
+
+void TstTaula::taulaDel7AmbUnaFallada_data()
+{
+    QTest::addColumn<bool>("tornaAPreguntar");
+    QTest::addColumn<QStringList>("preguntes");
+    QTest::addColumn<QString>("segonaErrada");
+    QTest::addColumn<QString>("comentari");
+    QTest::addColumn<QString>("estadistiques");
+    const QString consol = QStringLiteral("Llàstima, però no ho has fet bé.");
+    QTest::newRow("tornant a preguntar")
+        << true << QStringList{"7 x 0", "7 x 1", "7 x 2", "7 x 3", "7 x 4", "7 x 1",
+                               "7 x 5", "7 x 6", "7 x 7", "7 x 8", "7 x 9", "7 x 10"}
+        << consol + " 7 x 1 = 7"
+        << "Avui has fet 14 multiplicacions"
+        << "i n'has encertat 12.";
+    QTest::newRow("com sempre") << false
+                                << QStringList{"7 x 0", "7 x 1", "7 x 2", "7 x 3", "7 x 4", "7 x 5",
+                                               "7 x 6", "7 x 7", "7 x 8", "7 x 9", "7 x 10"}
+                                << consol << "Avui has fet 13 multiplicacions"
+                                << "i n'has encertat 11.";
+}
+
+// Table 7 in order, 7 x 1 missed twice and then answered right.
+void TstTaula::taulaDel7AmbUnaFallada()
+{
+    QFETCH(bool, tornaAPreguntar);
+    QFETCH(QStringList, preguntes);
+    QFETCH(QString, segonaErrada);
+    QFETCH(QString, comentari);
+    QFETCH(QString, estadistiques);
+    Dades dades;
+    dades.UnaTaula = true;
+    dades.TaulaTriada = 7;
+    dades.TornaAPreguntar = tornaAPreguntar;
+    Finestra f(dades, {});
+    QStringList fetes;
+    Informe informe;
+    bool fallada = false;
+    while (f.form.isVisible() && fetes.size() < 20) {
+        const QString enunciat = f.text("LbEnunciat");
+        fetes << enunciat;
+        if (enunciat == "7 x 1" && !fallada) {
+            fallada = true;
+            f.respon("8");
+            QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé.");
+            PremAlt(Qt::Key_T);
+            f.respon("8");
+            QCOMPARE(f.text("LbFelicitacio"), segonaErrada);
+            QVERIFY(f.visible("BReintentar"));
+            PremAlt(Qt::Key_T);
+        }
+        f.respon(QString::number(f.sorteig.ResultatCorrecte));
+        QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
+        // After the last question, "Una altra" brings the report.
+        if (fetes.size() == preguntes.size())
+            QuanAparegui([&](QWidget& d) {
+                informe = Informe::Llegeix(d);
+                Prem(Qt::Key_Return);
+            });
+        Prem(Qt::Key_Return);
+    }
+    QCOMPARE(fetes, preguntes);
+    QVERIFY(!f.form.isVisible());
+    QCOMPARE(informe.comentari, comentari);
+    QCOMPARE(informe.estadistiques, estadistiques);
+    QCOMPARE(informe.perRepassar, "Per repassar: 7 x 1 = 7.");
 }
 
 void TstTaula::dialegAbansDeMostrarNoComencaSessio()

@@ -12,6 +12,7 @@
 #include "ui/grupradio.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,9 @@ private slots:
     void transicions_data();
     void transicions();
     void escNoTancaITeclesDeFletxa();
+    void tornaAPreguntar_data();
+    void tornaAPreguntar();
+    void mnemotecniquesDiferents();
 };
 
 void TstTria::dAcordSenseTocarRes()
@@ -281,6 +285,84 @@ void TstTria::escNoTancaITeclesDeFletxa()
         DAcord(d);
     });
     QVERIFY(!dades.UnaTaula);
+}
+
+void TstTria::tornaAPreguntar_data()
+{
+    QTest::addColumn<bool>("abans");
+    QTest::addColumn<int>("manera");    // 0 Alt+T, 1 a click, 2 Space on it
+    QTest::addColumn<int>("tancament"); // as Tancament: OK, Enter, or the frame
+    QTest::newRow("Alt+T i D'acord") << false << 0 << int(Tancament::Boto);
+    QTest::newRow("un clic i Retorn") << false << 1 << int(Tancament::Retorn);
+    QTest::newRow("desmarcada amb l'espai, tancada pel marc") << true << 2 << int(Tancament::Marc);
+}
+
+// The option is the one choice the dialog shows as it was left: it belongs to
+// the run, not to the dialog, and goes into the session state at once.
+void TstTria::tornaAPreguntar()
+{
+    QFETCH(bool, abans);
+    QFETCH(int, manera);
+    QFETCH(int, tancament);
+    Dades dades;
+    dades.TornaAPreguntar = abans;
+    Obre(dades, [&](QWidget& d) {
+        auto& caixa = Control<QCheckBox>(d, "CBTornaAPreguntar");
+        QVERIFY(caixa.isVisible());
+        QCOMPARE(caixa.text(), "&Torna'm a preguntar les que falli");
+        QVERIFY(!caixa.accessibleDescription().isEmpty());
+        QCOMPARE(caixa.isChecked(), abans);
+        // Beneath the groups, whichever shows.
+        ClicaRadio(d, "RGGeneral", AlgunesMes);
+        QVERIFY(caixa.y() > Control<QWidget>(d, "PnTaules").geometry().bottom());
+        switch (manera) {
+        case 0:
+            PremAlt(Qt::Key_T);
+            break;
+        case 1:
+            QTest::mouseClick(&caixa, Qt::LeftButton, {}, QPoint(5, caixa.height() / 2));
+            break;
+        default:
+            caixa.setFocus(Qt::TabFocusReason);
+            Prem(Qt::Key_Space);
+            break;
+        }
+        QCOMPARE(caixa.isChecked(), !abans);
+        QCOMPARE(dades.TornaAPreguntar, !abans);
+        Tanca(d, Tancament(tancament), "BtDAcord");
+    });
+    QCOMPARE(dades.TornaAPreguntar, !abans);
+    Obre(dades, [&](QWidget& d) {
+        QCOMPARE(Control<QCheckBox>(d, "CBTornaAPreguntar").isChecked(), !abans);
+        // The other choices start afresh as ever.
+        QCOMPARE(Grup(d, "RGGeneral").itemIndex(), -1);
+        DAcord(d);
+    });
+    QCOMPARE(dades.TornaAPreguntar, !abans);
+}
+
+// Alt and a letter reach one control each.
+void TstTria::mnemotecniquesDiferents()
+{
+    Dades dades;
+    Obre(dades, [](QWidget& d) {
+        QStringList textos;
+        for (const QAbstractButton* boto : d.findChildren<QAbstractButton*>())
+            textos << boto->text();
+        for (const QGroupBox* grup : d.findChildren<QGroupBox*>())
+            textos << grup->title();
+        QSet<QChar> lletres;
+        for (const QString& text : textos) {
+            const qsizetype marca = text.indexOf(u'&');
+            if (marca < 0 || marca + 1 >= text.size())
+                continue;
+            const QChar lletra = text.at(marca + 1).toLower();
+            QVERIFY2(!lletres.contains(lletra), qPrintable(text));
+            lletres.insert(lletra);
+        }
+        QVERIFY(lletres.contains(u't'));
+        DAcord(d);
+    });
 }
 
 QTEST_MAIN(TstTria)

@@ -219,6 +219,9 @@ tecla space
 sent "Pregunta'm" "the order group as it appears"
 sent 'La taula completa per ordre' "the order chosen"
 calla
+tecla alt+t
+sent "Torna'm a preguntar les que falli" "the option to be asked again"
+calla
 
 tecla Return
 sent '7 per 0' "the first question"
@@ -260,11 +263,21 @@ calla
 tecla alt+t
 sent '7 per 1' "the question asked again"
 calla
+escriu "5"
+calla
+tecla Return
+sent 'Llàstima' "the consolation after a second miss"
+sent '7 per 1 fan 7\.' "the right product after a second miss"
+sent 'Has fet 3 multiplicacions' "the tally of products done"
+calla
+tecla alt+t
+sent '7 per 1' "the question asked a third time"
+calla
 escriu "7"
 calla
 tecla Return
-sent 'Molt bé, Pol' "the praise after a second try"
-sent 'Has fet 3 multiplicacions' "the tally of products done"
+sent 'Molt bé, Pol' "the praise after a third try"
+sent 'Has fet 4 multiplicacions' "the tally of products done"
 sent "I n'has encertat 2" "the tally of products right"
 calla
 tecla alt+a
@@ -276,10 +289,11 @@ sent '^Acabar' "the Finish button"
 calla
 tecla Return
 sent 'Informe final' "the report"
-sent 'Pol, avui has fet 3 multiplicacions' "report, line 1"
+sent 'Pol, avui has fet 4 multiplicacions' "report, line 1"
 sent 'de la taula del 7' "report, line 2"
 sent "i n'has encertat 2\." "report, line 3"
-sent 'Has tret un 6\.' "report, the mark"
+sent 'Has tret un 5\.' "report, the mark"
+sent 'Per repassar.* 7 per 1 fan 7\.' "report, what to practise"
 sent 'Tancar' "report, its button"
 calla
 tecla Return

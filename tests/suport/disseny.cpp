@@ -4,6 +4,7 @@
 #include "tests/suport/disseny.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -40,11 +41,22 @@ QString Mida(QSize s)
     return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
 }
 
+// The part of a scroll area that shows what it holds; what it holds may run
+// past it, and scrolls.
+bool EsVisor(const QWidget& w)
+{
+    auto* area = qobject_cast<const QAbstractScrollArea*>(w.parentWidget());
+    return area && area->viewport() == &w;
+}
+
 // Qt's own parts (menu bars, a field's buttons, size grips) are laid out by
-// Qt; the checks are about the program's controls.
+// Qt; the checks are about the program's controls, those a scroll area holds
+// included.
 bool EsDelPrograma(const QWidget& w, const QWidget& finestra)
 {
     for (const QWidget* v = &w; v && v != &finestra; v = v->parentWidget()) {
+        if (v != &w && EsVisor(*v))
+            continue;
         if (v->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QMenu*>(v) ||
             qobject_cast<const QMenuBar*>(v))
             return false;
@@ -119,18 +131,22 @@ std::optional<QString> TextNoHiCap(const QWidget& w)
 }
 
 // The first holder (parent, grandparent, ... window) that the control
-// reaches past, and so is cut by.
+// reaches past, and so is cut by. Past the top or bottom of a scroll area it
+// is not cut: it scrolls; but a scroll area never scrolls sideways.
 std::optional<QString> Sobresurt(const QWidget& w, const QWidget& finestra)
 {
     for (const QWidget* v = w.parentWidget(); v; v = v->parentWidget()) {
         const QRect lloc(w.mapTo(v, QPoint(0, 0)), w.size());
-        if (!v->rect().contains(lloc))
+        const bool tallat = EsVisor(*v) ? lloc.left() < 0 || lloc.right() > v->rect().right()
+                                        : !v->rect().contains(lloc);
+        if (tallat)
             return QStringLiteral("reaches past %1: at %2,%3 %4 in %5")
                 .arg(v == &finestra ? QStringLiteral("its window") : Nom(*v))
                 .arg(lloc.x())
                 .arg(lloc.y())
                 .arg(Mida(lloc.size()), Mida(v->size()));
-        if (v == &finestra)
+        // The scroll area itself is checked as a control of its own.
+        if (v == &finestra || EsVisor(*v))
             break;
     }
     return std::nullopt;

@@ -24,6 +24,15 @@ struct Finestra {
         conductor::MostraIActiva(form);
     }
 
+    // The same on session state set beforehand, for choices made before the
+    // first session.
+    Finestra(xifrolet::Dades inicials, std::initializer_list<int> guio,
+             AtzarGuionat::Despres despres = AtzarGuionat::Despres::Falla)
+        : dades(std::move(inicials)), atzar(guio, despres)
+    {
+        conductor::MostraIActiva(form);
+    }
+
     QString text(const char* nom) { return conductor::Control<QLabel>(form, nom).text(); }
     bool visible(const char* nom) { return conductor::Control<QWidget>(form, nom).isVisible(); }
     QLineEdit& resultat() { return conductor::Control<QLineEdit>(form, "EResultat"); }

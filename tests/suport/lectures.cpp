@@ -19,8 +19,10 @@ QString Text(QWidget& finestra, const char* nom)
 
 Informe Informe::Llegeix(QWidget& dialeg)
 {
-    return {Text(dialeg, "LbComentari"), Text(dialeg, "LbTipusTaula"),
-            Text(dialeg, "LbEstadistiques"), Text(dialeg, "LbPuntuacio"), Text(dialeg, "LbComiat")};
+    const bool repassar = conductor::Control<QWidget>(dialeg, "SbPerRepassar").isVisibleTo(&dialeg);
+    return {Text(dialeg, "LbComentari"),     Text(dialeg, "LbTipusTaula"),
+            Text(dialeg, "LbEstadistiques"), Text(dialeg, "LbPuntuacio"),
+            Text(dialeg, "LbComiat"),        repassar ? Text(dialeg, "LbPerRepassar") : QString()};
 }
 
 std::optional<Enunciat> Enunciat::Llegeix(QWidget& finestra)

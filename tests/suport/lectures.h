@@ -19,6 +19,8 @@ struct Informe {
     QStringList linies() const { return {comentari, tipus, estadistiques, puntuacio}; }
 
     QString comentari, tipus, estadistiques, puntuacio, comiat;
+    // What to practise, beneath the lines; empty when it is not shown.
+    QString perRepassar;
 };
 
 // The multiplication the main window asks, "taula x factor"; nothing if the
