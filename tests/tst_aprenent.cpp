@@ -68,6 +68,7 @@ public:
 protected:
     void Vist(QDialog& dialeg) override
     {
+        Contestada(dialeg);
         if (!qobject_cast<QMessageBox*>(&dialeg))
             ++delPrograma;
         QPointer<QDialog> guard(&dialeg);

@@ -5,6 +5,7 @@
 // field, Enter, Alt+letters and clicks.
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
+#include "ui/dialeg.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,7 @@ private slots:
     void taulaDel7AmbUnaFallada_data();
     void taulaDel7AmbUnaFallada();
     void dialegAbansDeMostrarNoComencaSessio();
+    void caixaNoDemanadaFallaLaProva();
 };
 
 void TstTaula::iniciDeSessio()
@@ -379,6 +381,16 @@ void TstTaula::dialegAbansDeMostrarNoComencaSessio()
     QVERIFY(atzar.demandes.empty());
     form.show();
     QCOMPARE(atzar.demandes.size(), std::size_t(2));
+}
+
+void TstTaula::caixaNoDemanadaFallaLaProva()
+{
+    // An error box that no test step waits for fails the test at once and is
+    // closed, instead of keeping the suite waiting until the watchdog.
+    Finestra f;
+    QEXPECT_FAIL("", "an error box the test did not ask for", Continue);
+    ui::MostraErrorConversio(&f.form, QStringLiteral("'' is not a valid integer value"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TstTaula)

@@ -7,10 +7,13 @@
 # DLL_DIRS is a colon-separated list of Unix folders holding the DLLs the
 # program loads (Qt, the MinGW runtime). Wine keeps no environment variable
 # whose name starts with QT_, so those are set again inside Wine, from a
-# batch file, together with PATH; the program's exit code comes back.
+# batch file, together with PATH; the program's exit code comes back. Paths
+# may be relative to the current folder.
 set -euo pipefail
 [ $# -ge 3 ] || { echo "usage: $0 WINEPREFIX DLL_DIRS PROGRAM [ARGUMENT...]" >&2; exit 2; }
-export WINEPREFIX=$1
+# Wine takes only an absolute prefix.
+WINEPREFIX=$(realpath -m -- "$1")
+export WINEPREFIX
 dll_dirs=$2
 shift 2
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -52,4 +55,10 @@ trap 'rm -rf "$lot"' EXIT
     echo "$ordre"
     echo 'exit /b %ERRORLEVEL%'
 } | sed 's/$/\r/' >"$lot/executa.bat"
-wine cmd /c "$(cami_windows "$lot/executa.bat")"
+# The first program to run in a prefix starts Wine's server and services,
+# which outlive it holding its output open: a reader of that output, such as
+# ctest, would wait for them and count their lifetime as the program's. They
+# get a file instead, passed on once the program has ended.
+wine cmd /c "$(cami_windows "$lot/executa.bat")" >"$lot/sortida" 2>&1 && estat=0 || estat=$?
+cat "$lot/sortida"
+exit "$estat"

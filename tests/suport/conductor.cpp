@@ -10,32 +10,62 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace conductor {
 
-void MostraIActiva(QWidget& finestra)
-{
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-    finestra.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&finestra));
-}
-
 namespace {
 
-// Names the test function and row under way: a watcher outlives a test that
-// ended early, and must not act in the next one.
-QByteArray TestEnCurs()
+// A window as the learner would name it: by its title, or else by its object.
+QString NomDe(const QWidget& finestra)
 {
-    return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+    const QString titol = finestra.windowTitle();
+    return u'"' + (titol.isEmpty() ? finestra.objectName() : titol) + u'"';
+}
+
+// The texts a window shows, each quoted, to tell one window from another.
+QString TextsDe(const QWidget& finestra)
+{
+    QStringList texts;
+    for (const QLabel* etiqueta : finestra.findChildren<QLabel*>()) {
+        if (etiqueta->isVisibleTo(&finestra) && !etiqueta->text().isEmpty())
+            texts << u'"' + etiqueta->text() + u'"';
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+// What is on the screen now, said after what a wait did not see.
+QString QueEsVeu()
+{
+    QStringList vist;
+    QWidget* activa = QApplication::activeWindow();
+    vist << (activa ? QStringLiteral("the active window is %1").arg(NomDe(*activa))
+                    : QStringLiteral("no window is active"));
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != activa)
+        vist << QStringLiteral("the modal window is %1").arg(NomDe(*modal));
+    if (QWidget* menu = QApplication::activePopupWidget())
+        vist << QStringLiteral("the menu %1 is open").arg(menu->objectName());
+    if (QWidget* focus = QApplication::focusWidget()) {
+        const QString nom = focus->objectName();
+        vist << QStringLiteral("the keyboard is with %1")
+                    .arg(nom.isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                       : nom);
+    }
+    return vist.join(QStringLiteral("; "));
+}
+
+void Falla(const QString& missatge, const char* fitxer, int linia)
+{
+    QTest::qFail(missatge.toUtf8().constData(), fitxer, linia);
 }
 
 // Closes a modal window whatever its handlers would let through, so that
@@ -48,28 +78,108 @@ void Despatxa(QWidget& modal)
         modal.close();
 }
 
-// Once a check has failed, the test is only unwinding: every modal window
-// that shows is closed at once, as no handler will come to close it.
-void EscombraDespresDUnaFallada()
-{
-    static QPointer<QTimer> escombra;
-    if (escombra)
-        return;
-    escombra = new QTimer(qApp);
-    escombra->setInterval(5);
-    QObject::connect(escombra, &QTimer::timeout, escombra, [] {
-        if (!QTest::currentTestFailed())
+// What the watcher keeps on each window: the depth of event loops it was
+// shown from, and whether the test answers it.
+constexpr char NivellEnMostrarSe[] = "conductor_nivell";
+constexpr char QuiLaContesta[] = "conductor_contestada";
+
+// QuanAparegui watchers still waiting for their window.
+int vigiesPendents = 0;
+
+// Watches for a modal window the test did not ask for. The program runs such
+// a window in an event loop of its own, which nothing would end: the test
+// fails at once, naming it, and the window is closed. A modal window the test
+// shows itself runs in no loop of its own and is left alone. Once a check
+// has failed, the test is only unwinding: every modal window that shows is
+// closed at once, as no handler will come to close it.
+class Vigilant : public QObject {
+public:
+    Vigilant() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        m_rellotge.setInterval(5);
+        connect(&m_rellotge, &QTimer::timeout, this, &Vigilant::Mira);
+        m_rellotge.start();
+    }
+
+protected:
+    bool eventFilter(QObject* objecte, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        auto* finestra = qobject_cast<QWidget*>(objecte);
+        if (!finestra || !finestra->isWindow())
+            return false;
+        if (event->type() == QEvent::Show)
+            finestra->setProperty(NivellEnMostrarSe, QThread::currentThread()->loopLevel());
+        else
+            finestra->setProperty(QuiLaContesta, QVariant());
+        return false;
+    }
+
+private:
+    void Mira()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
             return;
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-            Despatxa(*modal);
-    });
-    escombra->start();
+        if (QTest::currentTestFailed())
+            return Despatxa(*modal);
+        if (vigiesPendents > 0 || modal->property(QuiLaContesta).toBool())
+            return;
+        bool conegut = false;
+        const int nivell = modal->property(NivellEnMostrarSe).toInt(&conegut);
+        if (!conegut || QThread::currentThread()->loopLevel() <= nivell)
+            return;
+        Falla(QStringLiteral("unexpected window %1: %2").arg(NomDe(*modal), TextsDe(*modal)),
+              __FILE__, __LINE__);
+        Despatxa(*modal);
+    }
+
+    QTimer m_rellotge;
+};
+
+// Watches from the moment the application exists, before any window shows.
+void ComencaAVigilar()
+{
+    new Vigilant;
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(ComencaAVigilar)
+
+void Contestada(QWidget& finestra)
+{
+    finestra.setProperty(QuiLaContesta, true);
+}
+
+void MostraIActiva(QWidget& finestra)
+{
+    finestra.show();
+    QVERIFY2(QTest::qWaitForWindowExposed(&finestra),
+             qPrintable(
+                 QStringLiteral("window %1 was never shown; %2").arg(NomDe(finestra), QueEsVeu())));
+    finestra.activateWindow();
+    QVERIFY2(QTest::qWaitForWindowActive(&finestra),
+             qPrintable(QStringLiteral("window %1 never became the active one; %2")
+                            .arg(NomDe(finestra), QueEsVeu())));
+}
+
+namespace {
+
+// Names the test function and row under way: a watcher outlives a test that
+// ended early, and must not act in the next one.
+QByteArray TestEnCurs()
+{
+    return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
 }
 
 // Runs `accio` on a modal window. A failed check returns from it early,
 // leaving the window open: it is closed then, or its exec() would wait forever.
 void Tracta(QPointer<QWidget> modal, const std::function<void(QWidget& finestra)>& accio)
 {
+    Contestada(*modal);
     accio(*modal);
     if (modal && modal->isVisible()) {
         if (!QTest::currentTestFailed())
@@ -82,14 +192,15 @@ void Tracta(QPointer<QWidget> modal, const std::function<void(QWidget& finestra)
 
 void QuanAparegui(std::function<void(QWidget& finestra)> accio)
 {
-    EscombraDespresDUnaFallada();
+    ++vigiesPendents;
     QPointer<QWidget> abans = QApplication::activeModalWidget();
     auto* vigia = new QTimer(qApp);
     vigia->setInterval(5);
     QObject::connect(vigia, &QTimer::timeout, vigia,
                      [vigia, abans, accio = std::move(accio), test = TestEnCurs(),
-                      rellotge = QElapsedTimer()]() mutable {
+                      rellotge = QElapsedTimer(), vista = QPointer<QWidget>()]() mutable {
                          const auto plega = [vigia] {
+                             --vigiesPendents;
                              vigia->deleteLater();
                              vigia->stop();
                          };
@@ -98,13 +209,24 @@ void QuanAparegui(std::function<void(QWidget& finestra)> accio)
                          if (!rellotge.isValid())
                              rellotge.start();
                          QWidget* modal = QApplication::activeModalWidget();
-                         if (modal && modal != abans && modal->isVisible() &&
-                             QApplication::activeWindow() == modal) {
+                         const bool nova = modal && modal != abans && modal->isVisible();
+                         if (nova && QApplication::activeWindow() == modal) {
                              plega();
                              Tracta(modal, accio);
-                         } else if (rellotge.elapsed() > 2000) {
+                         } else if (nova && modal != vista) {
+                             // Shown, and the platform hands it the keyboard
+                             // later: on a busy machine, much later.
+                             vista = modal;
+                             rellotge.restart();
+                         } else if (rellotge.elapsed() > 5000) {
                              plega();
-                             QTest::qFail("no modal window appeared", __FILE__, __LINE__);
+                             Falla(nova ? QStringLiteral("window %1 showed but did not become the "
+                                                         "active one within five seconds; %2")
+                                              .arg(NomDe(*modal), QueEsVeu())
+                                        : QStringLiteral("no modal window appeared within five "
+                                                         "seconds; %1")
+                                              .arg(QueEsVeu()),
+                                   __FILE__, __LINE__);
                          }
                      });
     vigia->start();
@@ -121,7 +243,7 @@ QWidget* Focus()
     if (QWidget* menu = QApplication::activePopupWidget())
         return menu;
     if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000)) {
-        QTest::qFail("no widget has the keyboard", __FILE__, __LINE__);
+        Falla(QStringLiteral("no widget has the keyboard; %1").arg(QueEsVeu()), __FILE__, __LINE__);
         return nullptr;
     }
     return QApplication::focusWidget();
@@ -156,15 +278,21 @@ void PremAlt(Qt::Key lletra)
     Prem(lletra, Qt::AltModifier);
     // A mnemonic holds its button down for a moment and clicks it when it comes
     // back up: wait for that instead of guessing how long a busy machine takes.
-    const auto algunPremut = [] {
+    const auto premut = []() -> QAbstractButton* {
         const QWidget* finestra = QApplication::activeWindow();
         if (!finestra)
-            return false;
+            return nullptr;
         const auto botons = finestra->findChildren<QAbstractButton*>();
-        return std::any_of(botons.begin(), botons.end(),
-                           [](const QAbstractButton* b) { return b->isDown(); });
+        const auto boto = std::find_if(botons.begin(), botons.end(),
+                                       [](const QAbstractButton* b) { return b->isDown(); });
+        return boto == botons.end() ? nullptr : *boto;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!algunPremut(), 5000);
+    if (!QTest::qWaitFor([&] { return premut() == nullptr; }, 5000)) {
+        const QAbstractButton* boto = premut();
+        Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter; %2")
+                  .arg(boto ? boto->objectName() : QString(), QueEsVeu()),
+              __FILE__, __LINE__);
+    }
 }
 
 namespace {
@@ -235,7 +363,12 @@ bool AcabaElPrograma(std::function<void()> accio)
     QTimer::singleShot(0, std::move(accio));
     QTimer vigilant;
     vigilant.setSingleShot(true);
-    QObject::connect(&vigilant, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QObject::connect(&vigilant, &QTimer::timeout, [] {
+        Falla(
+            QStringLiteral("the program was still running after five seconds; %1").arg(QueEsVeu()),
+            __FILE__, __LINE__);
+        QCoreApplication::exit(1);
+    });
     vigilant.start(5000);
     return QApplication::exec() == 0;
 }

@@ -13,6 +13,11 @@ class QDialog;
 
 // Helpers that act as a learner at the keyboard and the mouse, for windows
 // that may be modal.
+//
+// A modal window that the program runs while the test did not ask for it
+// (through QuanAparegui or Contestada) fails the test at once, naming the
+// window and its texts, and is closed so that the next test starts clean.
+// Every wait here gives up after a few seconds and says what it saw instead.
 namespace conductor {
 
 // Shows a window and waits until it is the active one, as on a desktop.
@@ -20,11 +25,15 @@ void MostraIActiva(QWidget& finestra);
 
 // Runs `accio` on the next modal window to appear (other than the one open
 // now) once it is the active window, from inside its own event loop. Fails
-// the test if none appears within two seconds, or if the window is still open
+// the test if none appears within five seconds, or if one shows but does not
+// become active within five seconds more, or if the window is still open
 // when `accio` returns. Whatever `accio` did, the window is closed after it;
 // once a check has failed, every modal window is closed as it shows, so a
 // failing test never hangs.
 void QuanAparegui(std::function<void(QWidget& finestra)> accio);
+
+// Tells the watcher that the test answers this window itself, as it shows.
+void Contestada(QWidget& finestra);
 
 // Types text into whichever widget has the focus, one key at a time.
 void Escriu(const QString& text);
@@ -41,7 +50,8 @@ void PremAlt(Qt::Key lletra);
 void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio);
 
 // Runs `accio` inside the application's event loop, as the program runs, and
-// tells whether that loop then ended by itself within five seconds.
+// tells whether that loop then ended by itself within five seconds; if not,
+// the test fails, saying what was still open.
 bool AcabaElPrograma(std::function<void()> accio);
 
 // Clicks item `item` of the radio group named `grup` in the window, on its
