@@ -15,10 +15,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMenuBar>
+#include <QPointingDevice>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace xifrolet;
 using namespace conductor;
@@ -437,7 +440,8 @@ void TstVisualitza::dialegsALaMateixaMida()
 
 void TstVisualitza::pantallaTactil()
 {
-    QTest::createTouchDevice();
+    // Deleting the device takes it off the list of input devices again.
+    const std::unique_ptr<QPointingDevice> tactil(QTest::createTouchDevice());
     Finestra f;
     QVERIFY(Control<QAction>(f.form, "ActTeclat").isChecked());
     QVERIFY(f.visible("PnTeclat"));
