@@ -21,7 +21,6 @@
 #include "ui/icona.h"
 #include "ui/lector.h"
 
-#include <QDebug>
 #include <QInputDevice>
 #include <QKeyEvent>
 
