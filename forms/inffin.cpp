@@ -10,6 +10,9 @@
 #include "ui/desplacable.h"
 #include "ui/escala.h"
 #include "ui/etiqueta.h"
+#include "ui/lector.h"
+
+#include <QRegularExpression>
 
 namespace xifrolet {
 
@@ -40,9 +43,22 @@ void TFInformeFinal::FormActivate()
     // for this one, up to the screen's height.
     const std::string perRepassar = TextPerRepassar(m_dades);
     m_ui->SbPerRepassar->setVisible(!perRepassar.empty());
-    m_ui->LbPerRepassar->setAccessibleName(QString::fromStdString(TextPerRepassarDit(m_dades)));
-    ui::PosaText(*m_ui->LbPerRepassar, perRepassar);
+    // A product never breaks across lines: only the spaces after its commas.
+    static const QRegularExpression dinsDUnProducte(QStringLiteral("(?<=[0-9x=]) (?=[0-9x=])"));
+    ui::PosaText(*m_ui->LbPerRepassar, QString::fromStdString(perRepassar)
+                                           .replace(dinsDUnProducte, QString(QChar::Nbsp))
+                                           .toStdString());
     ui::CapALaPantalla(*this);
+
+    // Heard as one, with the button that has the focus, products read aloud;
+    // the farewell is a line a reader reads by itself as the window opens.
+    QStringList dit;
+    for (const QLabel* linia :
+         {m_ui->LbComentari, m_ui->LbTipusTaula, m_ui->LbEstadistiques, m_ui->LbPuntuacio})
+        dit << linia->text();
+    if (!perRepassar.empty())
+        dit << QString::fromStdString(TextPerRepassarDit(m_dades));
+    ui::DiuAmbElControl(*m_ui->BitBtn1, dit.join(u' '));
 }
 
 } // namespace xifrolet

@@ -8,6 +8,7 @@
 #include "core/versio.h"
 #include "ui/escala.h"
 #include "ui/etiqueta.h"
+#include "ui/lector.h"
 
 #include <QScreen>
 
@@ -24,8 +25,7 @@ TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), m_ui(std::make_uniqu
     setFixedSize(size());
     // A screen reader reads out only the longer labels of a dialog: the name
     // and the version are said with the button that has the focus.
-    m_ui->OKButton->setAccessibleDescription(m_ui->ProductName->text() + u' ' +
-                                             m_ui->Version->text());
+    ui::DiuAmbElControl(*m_ui->OKButton, m_ui->ProductName->text() + u' ' + m_ui->Version->text());
     connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     move(screen()->availableGeometry().center() - rect().center());
 }

@@ -148,20 +148,22 @@ void TForm1::PreparaPregunta()
 void TForm1::MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor)
 {
     m_sorteig.ResultatCorrecte = taula * segonFactor;
-    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(taula, segonFactor));
-    // Read aloud as a product, and again where the learner types.
+    // Read aloud as a product, and again in the name of the field where the
+    // learner types, in place before the focus arrives: Orca 48 reads a
+    // control's name afresh as the focus arrives, not its description.
     const QString enunciat = QStringLiteral("%1 per %2").arg(taula).arg(segonFactor);
     m_ui->LbEnunciat->setAccessibleName(enunciat);
-    m_ui->EResultat->setAccessibleDescription(
-        enunciat + QStringLiteral(". Escriu el resultat i prem Retorn."));
+    m_ui->EResultat->setAccessibleName(QStringLiteral("Resultat de ") + enunciat);
+    PreparaPregunta();
+    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(taula, segonFactor));
     m_ui->EResultat->setFocus();
 }
 
 void TForm1::NovaPregunta()
 {
-    PreparaPregunta();
     Sorteja(m_dades, m_sorteig, m_atzar);
     if (m_sorteig.SegonFactor >= TaulaAcabada) {
+        PreparaPregunta();
         ActSortirExecute();
         return;
     }

@@ -3,6 +3,7 @@
 
 // Every control can be found by a screen reader, the drill speaks, and a
 // whole session can be done from the keyboard alone.
+#include "core/versio.h"
 #include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
@@ -64,6 +65,7 @@ private slots:
     void elsMenusEsDiuenSensePunts();
     void lesImatgesSonImatges();
     void elsDialegsDiuenElQueCalla();
+    void elsDialegsEsDiuenAmbElBoto();
     void lAjudaEsLlegeixAmbElFocus();
 };
 
@@ -98,8 +100,8 @@ void TstAccessibilitat::elQueDiuLaFinestra()
     auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
     QCOMPARE(QAccessible::queryAccessibleInterface(&enunciat)->text(QAccessible::Name), "6 per 7");
     QAccessibleInterface* camp = QAccessible::queryAccessibleInterface(&f.resultat());
-    QCOMPARE(camp->text(QAccessible::Name), "Resultat de la multiplicació");
-    QVERIFY(camp->text(QAccessible::Description).startsWith("6 per 7."));
+    QCOMPARE(camp->text(QAccessible::Name), "Resultat de 6 per 7");
+    QCOMPARE(camp->text(QAccessible::Description), "Escriu el resultat i prem Retorn.");
 
     // The praise is read from the label once it shows.
     f.respon("42");
@@ -218,7 +220,6 @@ void TstAccessibilitat::esDiuAmbElFocus_data()
     QTest::addColumn<QString>("descripcio");
     QTest::addColumn<QStringList>("cami");
 
-    const QString pregunta = QStringLiteral("6 per 7. Escriu el resultat i prem Retorn.");
     QTest::newRow("encert") << "42" << 0 << "BUnAltre"
                             << "Molt bé! Has fet 1 multiplicacions. I n'has encertat 1."
                             << QStringList{"BUnAltre"};
@@ -226,7 +227,7 @@ void TstAccessibilitat::esDiuAmbElFocus_data()
                            << "Llàstima, però no ho has fet bé. Has fet 1 multiplicacions. "
                               "I n'has encertat 0. Per tornar a provar, prem Alt i T."
                            << QStringList{"BUnAltre"};
-    QTest::newRow("Alt+T") << "41" << int(Qt::Key_T) << "EResultat" << pregunta
+    QTest::newRow("Alt+T") << "41" << int(Qt::Key_T) << "EResultat" << QString()
                            << QStringList{"EResultat"};
     QTest::newRow("Retorn després d'encertar")
         << "42" << int(Qt::Key_Return) << "EResultat" << QString() << QStringList{"EResultat"};
@@ -263,13 +264,16 @@ void TstAccessibilitat::esDiuAmbElFocus()
     QWidget* enfocat = QApplication::focusWidget();
     QVERIFY(enfocat);
     QCOMPARE(enfocat->objectName(), focus);
-    // A new question is said as the statement reads it.
-    if (descripcio.isEmpty())
-        descripcio = QAccessible::queryAccessibleInterface(&Control<QLabel>(f.form, "LbEnunciat"))
-                         ->text(QAccessible::Name) +
-                     QStringLiteral(". Escriu el resultat i prem Retorn.");
-    QCOMPARE(QAccessible::queryAccessibleInterface(enfocat)->text(QAccessible::Description),
-             descripcio);
+    // A question is said as the statement reads it, in the field's name.
+    QAccessibleInterface* lector = QAccessible::queryAccessibleInterface(enfocat);
+    if (descripcio.isEmpty()) {
+        QCOMPARE(lector->text(QAccessible::Name),
+                 "Resultat de " +
+                     QAccessible::queryAccessibleInterface(&Control<QLabel>(f.form, "LbEnunciat"))
+                         ->text(QAccessible::Name));
+        descripcio = QStringLiteral("Escriu el resultat i prem Retorn.");
+    }
+    QCOMPARE(lector->text(QAccessible::Description), descripcio);
     QCOMPARE(passat, cami);
 }
 
@@ -404,14 +408,6 @@ void TstAccessibilitat::lesImatgesSonImatges()
 // reads: the About box's short labels, and the purpose of the table choice.
 void TstAccessibilitat::elsDialegsDiuenElQueCalla()
 {
-    TAboutBox sobre(nullptr);
-    MostraIActiva(sobre);
-    QWidget* ok = QApplication::focusWidget();
-    QCOMPARE(ok, &Control<QWidget>(sobre, "OKButton"));
-    const QString diu = QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Description);
-    QVERIFY2(diu.contains(Control<QLabel>(sobre, "ProductName").text()), qPrintable(diu));
-    QVERIFY2(diu.contains(Control<QLabel>(sobre, "Version").text()), qPrintable(diu));
-
     Dades dades;
     TFTria tria(dades, nullptr);
     const QString proposit =
@@ -419,6 +415,42 @@ void TstAccessibilitat::elsDialegsDiuenElQueCalla()
     for (const QString& opcio : Control<ui::GrupRadio>(tria, "RGGeneral").items())
         QVERIFY2(proposit.contains(opcio, Qt::CaseInsensitive), qPrintable(opcio));
     QVERIFY(proposit.contains("D'acord sense triar res"));
+}
+
+// What a screen reader says as a dialog opens, Orca 48 cuts with the echo of
+// the key that opened it, then reads the focused button again: the About
+// box's name and version and the whole report are the label of that button,
+// and the report's lines are not read a second time by themselves.
+void TstAccessibilitat::elsDialegsEsDiuenAmbElBoto()
+{
+    TAboutBox sobre(nullptr);
+    MostraIActiva(sobre);
+    QCOMPARE(QApplication::focusWidget(), &Control<QWidget>(sobre, "OKButton"));
+    QCOMPARE(DitAmbElControl(*QApplication::focusWidget()),
+             "Xifrolles Versió " + QString::fromLatin1(Versio) + ".");
+
+    Dades dades;
+    dades.NomAlumne = "Pol & Anna";
+    dades.UnaTaula = true;
+    dades.TaulaTriada = 7;
+    dades.NumFetes = 4;
+    dades.NumEncerts = 2;
+    dades.Fallades[7][1] = true;
+    TFInformeFinal informe(dades, nullptr);
+    MostraIActiva(informe);
+    QCOMPARE(QApplication::focusWidget(), &Control<QWidget>(informe, "BitBtn1"));
+    QCOMPARE(DitAmbElControl(*QApplication::focusWidget()),
+             "Pol & Anna, avui has fet 4 multiplicacions de la taula del 7 i n'has encertat 2. "
+             "Has tret un 5. Per repassar: 7 per 1 fan 7.");
+    // Shown as typed, whatever the name holds.
+    QCOMPARE(Informe::Llegeix(informe).comentari, "Pol & Anna, avui has fet 4 multiplicacions");
+    QStringList soltes;
+    for (QLabel* linia : informe.findChildren<QLabel*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(linia);
+        if (linia->isVisible() && !a->state().invisible && a->relations().isEmpty())
+            soltes << linia->text();
+    }
+    QCOMPARE(soltes, QStringList{"Fins una altra."});
 }
 
 // The help's text is where the focus lands, and a reader gets all of it

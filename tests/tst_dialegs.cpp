@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -189,7 +190,7 @@ void TstDialegs::perRepassar()
     QString llegitDit;
     QuanAparegui([&](QWidget& d) {
         llegit = Informe::Llegeix(d);
-        llegitDit = Control<QLabel>(d, "LbPerRepassar").accessibleName();
+        llegitDit = DitAmbElControl(Control<QWidget>(d, "BitBtn1"));
         // Whatever its length, the window stays on the screen and the list
         // can be read to its end.
         const QRect pantalla = d.screen()->availableGeometry();
@@ -198,6 +199,9 @@ void TstDialegs::perRepassar()
         auto& etiqueta = Control<QLabel>(d, "LbPerRepassar");
         QCOMPARE(area.isVisible(), !fallades.isEmpty());
         if (area.isVisible()) {
+            // Lines break between products, never inside one.
+            static const QRegularExpression trencable(QStringLiteral("[0-9x=] [0-9x=]"));
+            QVERIFY2(!etiqueta.text().contains(trencable), qPrintable(etiqueta.text()));
             QVERIFY(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()));
             QVERIFY(etiqueta.width() <= area.viewport()->width());
         }
@@ -209,7 +213,10 @@ void TstDialegs::perRepassar()
         QVERIFY(llegit.perRepassar.endsWith(", 9 x 10 = 90."));
     } else {
         QCOMPARE(llegit.perRepassar, text);
-        QCOMPARE(llegitDit, dit);
+        if (dit.isEmpty())
+            QVERIFY2(!llegitDit.contains("Per repassar"), qPrintable(llegitDit));
+        else
+            QVERIFY2(llegitDit.contains(dit), qPrintable(llegitDit));
     }
     // The four lines stay as they were.
     QCOMPARE(llegit.comentari, "Avui has fet 200 multiplicacions");

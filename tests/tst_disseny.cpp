@@ -302,7 +302,7 @@ void TstDisseny::resNoEsRetalla()
                 auto& area = Control<QScrollArea>(finestra, "SbPerRepassar");
                 auto& etiqueta = Control<QLabel>(finestra, "LbPerRepassar");
                 QVERIFY(etiqueta.isVisible());
-                QVERIFY(etiqueta.text().endsWith("9 x 10 = 90."));
+                QVERIFY(etiqueta.text().endsWith(u"9\u00a0x\u00a010\u00a0=\u00a090."));
                 QTRY_VERIFY(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()));
                 QVERIFY(etiqueta.width() <= area.viewport()->width());
             }

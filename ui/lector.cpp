@@ -4,6 +4,7 @@
 #include "ui/lector.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,7 +130,55 @@ QAccessibleInterface* ElementsDeMenu(const QString& classe, QObject* objecte)
     return nullptr;
 }
 
+// Shown, but not to a screen reader.
+class LectorDeMuda : public QAccessibleWidget {
+public:
+    explicit LectorDeMuda(QWidget* etiqueta) : QAccessibleWidget(etiqueta, QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text tipus) const override
+    {
+        return tipus == QAccessible::Name ? static_cast<QLabel*>(widget())->text()
+                                          : QAccessibleWidget::text(tipus);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State estat = QAccessibleWidget::state();
+        estat.invisible = true;
+        return estat;
+    }
+};
+
+QAccessibleInterface* EtiquetesMudes(const QString& classe, QObject* objecte)
+{
+    if (classe != QLatin1String(EtiquetaMuda::staticMetaObject.className()))
+        return nullptr;
+    return new LectorDeMuda(static_cast<QWidget*>(objecte));
+}
+
 } // namespace
+
+void DiuAmbElControl(QWidget& control, const QString& text)
+{
+    // Qt names as a control's labels only the labels beside it, and Orca
+    // reads only the first.
+    QWidget& pare = *control.parentWidget();
+    const QString nom = control.objectName() + QStringLiteral("Dit");
+    auto* etiqueta = pare.findChild<QLabel*>(nom, Qt::FindDirectChildrenOnly);
+    if (!etiqueta) {
+        etiqueta = new QLabel(&pare);
+        etiqueta->setObjectName(nom);
+        etiqueta->hide();
+        etiqueta->setBuddy(&control);
+    }
+    etiqueta->setAccessibleName(text);
+}
+
+EtiquetaMuda::EtiquetaMuda(QWidget* parent) : QLabel(parent)
+{
+    static const bool registrada = (QAccessible::installFactory(EtiquetesMudes), true);
+    Q_UNUSED(registrada);
+}
 
 void Diu(QWidget& control, const QString& text)
 {

@@ -255,7 +255,9 @@ tecla Down
 sent '^Sobre' "the About menu item"
 calla
 tecla Return
-sent 'Sobre les xifrolles' "the About box"
+# Orca 48 may cut the title of a window that opens under the echo of the key
+# that opened it; what the window says comes with its focused button, last.
+sent '(Sobre les xifrolles|Xifrolles Versió)' "the About box"
 sent 'Xifrolles Versió 1 ?\.51' "the About box's name and version"
 calla
 tecla Return
@@ -308,7 +310,7 @@ tecla Tab
 sent '^Acabar' "the Finish button"
 calla
 tecla Return
-sent 'Informe final' "the report"
+sent '(Informe final|Pol, avui has fet)' "the report"
 sent 'Pol, avui has fet 4 multiplicacions' "report, line 1"
 sent 'de la taula del 7' "report, line 2"
 sent "i n'has encertat 2\." "report, line 3"

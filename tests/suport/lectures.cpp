@@ -5,6 +5,7 @@
 
 #include "tests/suport/conductor.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -20,9 +21,21 @@ QString Text(QWidget& finestra, const char* nom)
 Informe Informe::Llegeix(QWidget& dialeg)
 {
     const bool repassar = conductor::Control<QWidget>(dialeg, "SbPerRepassar").isVisibleTo(&dialeg);
-    return {Text(dialeg, "LbComentari"),     Text(dialeg, "LbTipusTaula"),
-            Text(dialeg, "LbEstadistiques"), Text(dialeg, "LbPuntuacio"),
-            Text(dialeg, "LbComiat"),        repassar ? Text(dialeg, "LbPerRepassar") : QString()};
+    return {Text(dialeg, "LbComentari"), Text(dialeg, "LbTipusTaula"),
+            Text(dialeg, "LbEstadistiques"), Text(dialeg, "LbPuntuacio"), Text(dialeg, "LbComiat"),
+            // Read as it is written, the spaces that hold a product together
+            // being spaces.
+            repassar ? Text(dialeg, "LbPerRepassar").replace(QChar::Nbsp, u' ') : QString()};
+}
+
+QString DitAmbElControl(QWidget& control)
+{
+    QAccessibleInterface* lector = QAccessible::queryAccessibleInterface(&control);
+    QStringList dit;
+    for (const auto& [etiqueta, relacio] : lector->relations(QAccessible::Label))
+        dit << etiqueta->text(QAccessible::Name);
+    dit << lector->text(QAccessible::Description);
+    return dit.join(u' ').trimmed();
 }
 
 std::optional<Enunciat> Enunciat::Llegeix(QWidget& finestra)

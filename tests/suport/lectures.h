@@ -23,6 +23,10 @@ struct Informe {
     QString perRepassar;
 };
 
+// What a screen reader says with a control besides its name and role: its
+// labels, then its description.
+QString DitAmbElControl(QWidget& control);
+
 // The multiplication the main window asks, "taula x factor"; nothing if the
 // statement reads otherwise.
 struct Enunciat {
