@@ -407,11 +407,19 @@ ComptaDialegs::ComptaDialegs()
 
 bool ComptaDialegs::eventFilter(QObject* objecte, QEvent* event)
 {
-    if (event->type() == QEvent::Show) {
-        if (auto* dialeg = qobject_cast<QDialog*>(objecte)) {
-            vistos << dialeg->windowTitle();
-            Vist(*dialeg);
-        }
+    const QEvent::Type tipus = event->type();
+    auto* dialeg =
+        tipus == QEvent::Show || tipus == QEvent::Hide ? qobject_cast<QDialog*>(objecte) : nullptr;
+    if (!dialeg)
+        return false;
+    // Qt 6.8 sends a window that is brought to the front a second Show; a
+    // dialog hides as it closes, and before it goes.
+    if (tipus == QEvent::Hide) {
+        m_mostrats.remove(dialeg);
+    } else if (!m_mostrats.contains(dialeg)) {
+        m_mostrats.insert(dialeg);
+        vistos << dialeg->windowTitle();
+        Vist(*dialeg);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +77,10 @@ protected:
     // Each dialog as it shows, once counted.
     virtual void Vist(QDialog&) {}
     bool eventFilter(QObject* objecte, QEvent* event) override;
+
+private:
+    // The dialogs shown and not hidden since.
+    QSet<const QObject*> m_mostrats;
 };
 
 // Saves a picture of the window into the build tree's screenshot folder, or
