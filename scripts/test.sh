@@ -4,9 +4,10 @@
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests again there; then builds the
-# Debian package and checks it; last, makes and tests the Windows version
-# under Wine (scripts/windows.sh). The window tests use Qt's offscreen
-# platform: no display is needed.
+# Debian package and checks it; then makes and tests the Windows version
+# under Wine (scripts/windows.sh); last, does the set-up, the build, every
+# test and the package again in a clean Debian 13 root (scripts/debian13.sh).
+# The window tests use Qt's offscreen platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -25,3 +26,11 @@ scripts/deb.sh
 
 echo "== the Windows version, under Wine"
 scripts/windows.sh
+
+echo "== the same sources on Debian 13, in a root of their own"
+# Making the root and entering it need root, as the set-up does.
+if [ "$(id -u)" -eq 0 ]; then
+    scripts/debian13.sh
+else
+    sudo scripts/debian13.sh
+fi
