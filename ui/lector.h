@@ -30,8 +30,8 @@ void DiuAmbElControl(QWidget& control, const QString& text);
 void Diu(QWidget& control, const QString& text);
 
 // A label that a screen reader does not read by itself, because what it shows
-// is said with a control (DiuAmbElControl): Orca would read it again as a line of
-// the window each time the window opens.
+// is said with a control (DiuAmbElControl): Orca would read it again as a
+// line of the window each time the window opens.
 class EtiquetaMuda : public QLabel {
     Q_OBJECT
 public:
