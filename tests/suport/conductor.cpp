@@ -275,6 +275,12 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors)
 
 void PremAlt(Qt::Key lletra)
 {
+    // A timer as long as the button's own: whether it fired tells a starved
+    // event loop from a button that is never let go.
+    // Its context ends with this function, and the timer with it.
+    bool rellotge = false;
+    QObject context;
+    QTimer::singleShot(100, &context, [&rellotge] { rellotge = true; });
     Prem(lletra, Qt::AltModifier);
     // A mnemonic holds its button down for a moment and clicks it when it comes
     // back up: wait for that instead of guessing how long a busy machine takes.
@@ -289,8 +295,11 @@ void PremAlt(Qt::Key lletra)
     };
     if (!QTest::qWaitFor([&] { return premut() == nullptr; }, 5000)) {
         const QAbstractButton* boto = premut();
-        Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter; %2")
-                  .arg(boto ? boto->objectName() : QString(), QueEsVeu()),
+        Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter; a "
+                             "100 ms timer started with it %2; %3")
+                  .arg(boto ? boto->objectName() : QString(),
+                       rellotge ? QStringLiteral("fired") : QStringLiteral("never fired"),
+                       QueEsVeu()),
               __FILE__, __LINE__);
     }
 }
