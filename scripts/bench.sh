@@ -5,16 +5,37 @@
 # against a bare Qt program measured in the same run: start-up, memory and
 # idle CPU; the memory the dialogs leave behind; the time per answered
 # question. On Qt's offscreen platform, then under Xvfb if xvfb-run is there.
-# Takes a few minutes.
+# With valgrind, also the instructions each runs to its first window, a count
+# that stays the same however busy the machine is. Takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
+
+# Instructions the program runs until its first window is on screen, as
+# callgrind counts them: its first dump is taken as that window is seen.
+instruccions() {
+    local programa=$1 carpeta
+    shift
+    carpeta=$(mktemp -d)
+    "$@" valgrind --tool=callgrind --dump-before='bench::Acceptador::Vista*' \
+        --callgrind-out-file="$carpeta/cg" "build/bench/$programa" >/dev/null 2>&1
+    sed -n 's/^summary: //p' "$carpeta/cg.1"
+    rm -rf "$carpeta"
+}
 
 mesura() {
     for programa in bench_inici bench_dialegs bench_preguntes; do
         "$@" "build/bench/$programa"
         echo
     done
+    if command -v valgrind >/dev/null; then
+        local nua xifrolet
+        nua=$(instruccions bench_nua "$@")
+        xifrolet=$(instruccions bench_arrencada "$@")
+        awk -v n="$nua" -v x="$xifrolet" 'BEGIN {
+            printf "Instructions to the first window on screen (callgrind): bare window %d, " \
+                "Xifrolet %d, %.3fx\n", n, x, x / n }'
+    fi
 }
 
 echo "== Offscreen"
