@@ -6,6 +6,7 @@
 #include "ui/grupradio.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
 namespace conductor {
 
@@ -275,12 +277,22 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors)
 
 void PremAlt(Qt::Key lletra)
 {
-    // A timer as long as the button's own: whether it fired tells a starved
-    // event loop from a button that is never let go.
-    // Its context ends with this function, and the timer with it.
-    bool rellotge = false;
-    QObject context;
-    QTimer::singleShot(100, &context, [&rellotge] { rellotge = true; });
+    // Two timers as long as the button's own, one of each kind: on Windows a
+    // coarse one, like the button's, comes as a message of the window system,
+    // a precise one from a thread of its own. Which fired tells an event loop
+    // that stopped delivering one kind from a button that is never let go.
+    // Both end with this function.
+    bool grollerVencut = false;
+    bool precisVencut = false;
+    QTimer groller;
+    QTimer precis;
+    for (auto [rellotge, tipus, vencut] : {std::tuple{&groller, Qt::CoarseTimer, &grollerVencut},
+                                           std::tuple{&precis, Qt::PreciseTimer, &precisVencut}}) {
+        rellotge->setSingleShot(true);
+        rellotge->setTimerType(tipus);
+        QObject::connect(rellotge, &QTimer::timeout, [vencut] { *vencut = true; });
+        rellotge->start(100);
+    }
     Prem(lletra, Qt::AltModifier);
     // A mnemonic holds its button down for a moment and clicks it when it comes
     // back up: wait for that instead of guessing how long a busy machine takes.
@@ -294,12 +306,23 @@ void PremAlt(Qt::Key lletra)
         return boto == botons.end() ? nullptr : *boto;
     };
     if (!QTest::qWaitFor([&] { return premut() == nullptr; }, 5000)) {
-        const QAbstractButton* boto = premut();
+        QAbstractButton* boto = premut();
+        const auto dit = [](bool vencut) {
+            return vencut ? QStringLiteral("fired") : QStringLiteral("never fired");
+        };
+        // The timer that lets the button go, as the event loop still holds it.
+        QStringList propis;
+        if (auto* bucle = QAbstractEventDispatcher::instance(); bucle && boto) {
+            for (const auto& rellotge : bucle->registeredTimers(boto))
+                propis << QStringLiteral("%1 ms, due in %2 ms")
+                              .arg(rellotge.interval)
+                              .arg(bucle->remainingTime(rellotge.timerId));
+        }
         Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter; a "
-                             "100 ms timer started with it %2; %3")
-                  .arg(boto ? boto->objectName() : QString(),
-                       rellotge ? QStringLiteral("fired") : QStringLiteral("never fired"),
-                       QueEsVeu()),
+                             "coarse 100 ms timer started with it %2, a precise one %3; the "
+                             "button's own timers: %4; %5")
+                  .arg(boto ? boto->objectName() : QString(), dit(grollerVencut), dit(precisVencut),
+                       propis.isEmpty() ? QStringLiteral("none") : propis.join(u", "), QueEsVeu()),
               __FILE__, __LINE__);
     }
 }
