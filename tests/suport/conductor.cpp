@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 namespace conductor {
@@ -318,12 +319,21 @@ void PremAlt(Qt::Key lletra)
                               .arg(rellotge.interval)
                               .arg(bucle->remainingTime(rellotge.timerId));
         }
+        // Under Wine on a busy machine a process now and then stops
+        // delivering coarse timers for good: every later check that needs one
+        // would wait and fail in turn. End the suite at once instead, with a
+        // code of its own that tells its runner to try once more.
+        const bool senseGrollers = !grollerVencut && precisVencut;
         Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter; a "
                              "coarse 100 ms timer started with it %2, a precise one %3; the "
-                             "button's own timers: %4; %5")
+                             "button's own timers: %4; %5%6")
                   .arg(boto ? boto->objectName() : QString(), dit(grollerVencut), dit(precisVencut),
-                       propis.isEmpty() ? QStringLiteral("none") : propis.join(u", "), QueEsVeu()),
+                       propis.isEmpty() ? QStringLiteral("none") : propis.join(u", "), QueEsVeu(),
+                       senseGrollers ? QStringLiteral("; ") + QLatin1String(SenseTemporitzadors)
+                                     : QString()),
               __FILE__, __LINE__);
+        if (senseGrollers)
+            std::_Exit(CodiSenseTemporitzadors);
     }
 }
 

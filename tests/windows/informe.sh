@@ -9,27 +9,45 @@
 # its own arguments. A suite still running after SECONDS is ended, with its
 # processes, and its report so far printed: set SECONDS below ctest's timeout,
 # which would end it with nothing said.
+# A suite that ends with code 75 found that its Wine process had stopped
+# delivering coarse timers, a fault of Wine on a busy machine, and said so in
+# its report: its report is printed and it runs once more, in a new process.
 set -uo pipefail
 [ $# -ge 3 ] || { echo "usage: $0 REPORT SECONDS EMULATOR... PROGRAM [ARGUMENT...]" >&2; exit 2; }
 informe=$(realpath -m -- "$1")
 limit=$2
 shift 2
+nom=$(basename "$informe" .txt)
 mkdir -p "$(dirname "$informe")"
-rm -f "$informe"
-# timeout signals its whole process group, the suite's Wine processes included.
-timeout --kill-after=10 "$limit" "$@" -o "Z:${informe//\//\\},txt"
-estat=$?
-if [ "$estat" -ne 0 ]; then
-    if [ "$estat" -eq 124 ] || [ "$estat" -eq 137 ]; then
-        echo "== $(basename "$informe" .txt) was still running after $limit s and was ended;" \
-            "its report so far, $informe:"
-    else
-        echo "== $(basename "$informe" .txt) failed ($estat); its report, $informe:"
-    fi
+
+mostra() {
     if [ -f "$informe" ]; then
         tr -d '\r' <"$informe"
     else
         echo "(none: the suite did not get as far as writing it)"
     fi
+}
+
+executa() {
+    rm -f "$informe"
+    # timeout signals its whole process group, the suite's Wine processes too.
+    timeout --kill-after=10 "$limit" "$@" -o "Z:${informe//\//\\},txt"
+}
+
+executa "$@"
+estat=$?
+if [ "$estat" -eq 75 ] && grep -q 'no longer delivers coarse timers' "$informe" 2>/dev/null; then
+    echo "== $nom: its Wine process stopped delivering coarse timers; its report, then a second run:"
+    mostra
+    executa "$@"
+    estat=$?
+fi
+if [ "$estat" -ne 0 ]; then
+    if [ "$estat" -eq 124 ] || [ "$estat" -eq 137 ]; then
+        echo "== $nom was still running after $limit s and was ended; its report so far, $informe:"
+    else
+        echo "== $nom failed ($estat); its report, $informe:"
+    fi
+    mostra
 fi
 exit "$estat"
