@@ -47,7 +47,8 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors = Qt::NoModifier);
 void PremAlt(Qt::Key lletra);
 
 // Said, and the suite ended with this code, when the process has stopped
-// delivering coarse timers while precise ones still come.
+// delivering coarse timers while precise ones still come; tests/windows/
+// informe.sh looks for both to run the suite once more.
 inline constexpr const char* SenseTemporitzadors =
     "this process no longer delivers coarse timers; the suite ends here";
 inline constexpr int CodiSenseTemporitzadors = 75;

@@ -30,7 +30,8 @@ mostra() {
 
 executa() {
     rm -f "$informe"
-    # timeout signals its whole process group, the suite's Wine processes too.
+    # Wine maps drive Z: to the root of the Unix file system. timeout signals
+    # its whole process group, the suite's Wine processes too.
     timeout --kill-after=10 "$limit" "$@" -o "Z:${informe//\//\\},txt"
 }
 
