@@ -28,11 +28,16 @@ mostra() {
     fi
 }
 
+# One limit for the suite, its second run included.
+termini=$((SECONDS + limit))
+
 executa() {
+    local resta=$((termini - SECONDS))
+    [ "$resta" -gt 0 ] || return 124
     rm -f "$informe"
     # Wine maps drive Z: to the root of the Unix file system. timeout signals
     # its whole process group, the suite's Wine processes too.
-    timeout --kill-after=10 "$limit" "$@" -o "Z:${informe//\//\\},txt"
+    timeout --kill-after=10 "$resta" "$@" -o "Z:${informe//\//\\},txt"
 }
 
 executa "$@"
