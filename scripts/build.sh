@@ -5,5 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+. scripts/ccache.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DXIFROLET_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$(nproc)"

@@ -6,9 +6,15 @@
 # and where, its dependencies, the desktop entry and metainfo as installed,
 # and lintian. Everything lands in build-deb/; the tree itself stays clean.
 # The tests are not run inside the package build (DEB_BUILD_OPTIONS=nocheck):
-# scripts/test.sh has just run them on the same sources.
+# on this machine's release scripts/test.sh has just run them on the same
+# sources. --proves runs them there, as Debian's own build does, so that one
+# build both tests and packages (the Debian 13 leg).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/ccache.sh
+
+proves=0
+[ "${1:-}" != --proves ] || proves=1
 
 versio=$(sed -n 's/^project(Xifrolet VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$versio" ] || { echo "no version in CMakeLists.txt's project()"; exit 1; }
@@ -34,10 +40,29 @@ font=$feina/xifrolet-$versio
 rm -rf "$feina"
 mkdir -p "$font"
 git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$font"
+opcions="parallel=$(nproc) terse"
+perfils=()
+if [ "$proves" = 0 ]; then
+    opcions+=" nocheck"
+    perfils=(--build-profiles=nocheck)
+fi
 (cd "$font" &&
-    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
-        dpkg-buildpackage -us -uc -b --build-profiles=nocheck >"$feina/build.log" 2>&1) ||
-    { tail -n 60 "$feina/build.log"; exit 1; }
+    DEB_BUILD_OPTIONS="$opcions ${DEB_BUILD_OPTIONS:-}" \
+        dpkg-buildpackage -us -uc -b "${perfils[@]}" >"$feina/build.log" 2>&1) ||
+    {
+        # A failing test's report is longer than the usual tail: show all
+        # that the tests printed.
+        if grep -q '^Running tests\.\.\.$' "$feina/build.log"; then
+            sed -n '/^Running tests\.\.\.$/,$p' "$feina/build.log"
+        else
+            tail -n 60 "$feina/build.log"
+        fi
+        exit 1
+    }
+if [ "$proves" = 1 ]; then
+    sed -n '/^Running tests\.\.\.$/,/^Total Test time/p' "$feina/build.log" |
+        grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|^Total Test time'
+fi
 
 deb=$feina/xifrolet_${versio_deb}_${arquitectura}.deb
 canvis=$feina/xifrolet_${versio_deb}_${arquitectura}.changes
@@ -119,4 +144,29 @@ if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; th
 fi
 lintian --pedantic --display-info --fail-on error,warning \
     --suppress-tags "$silenci" "$canvis"
-echo "deb: $deb checked"
+echo "deb: $deb built and checked"
+
+echo "== autopkgtest: debian/tests against the package installed"
+# The null runner installs the package and what the tests need on this very
+# system, as root; the package is removed again afterwards, unless it was
+# installed before.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "autopkgtest needs root to install the package: run scripts/deb.sh as root to run debian/tests"
+    exit 1
+fi
+ja_hi_era=0
+dpkg-query -W -f='${db:Status-Status}' xifrolet 2>/dev/null | grep -qx installed && ja_hi_era=1
+sortida_apt=$feina/autopkgtest
+rm -rf "$sortida_apt"
+codi=0
+autopkgtest --quiet --output-dir "$sortida_apt" "$deb" "$font" -- null || codi=$?
+[ "$ja_hi_era" = 1 ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq xifrolet >/dev/null
+cat "$sortida_apt/summary"
+if [ "$codi" -ne 0 ]; then
+    for f in "$sortida_apt"/*-stdout "$sortida_apt"/*-stderr; do
+        [ -s "$f" ] && { echo "--- ${f##*/}"; cat "$f"; }
+    done
+    echo "autopkgtest failed (exit $codi); its log: $sortida_apt/log"
+    exit 1
+fi
+echo "deb: debian/tests passed against $deb"

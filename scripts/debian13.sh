@@ -4,11 +4,20 @@
 # The same sources on Debian 13 (Qt 6.8, GCC 14, Orca 48), as a distribution
 # builds them: makes a clean Debian 13 root with mmdebstrap, from the Debian
 # mirror this machine's apt uses, holding what scripts/setup.sh installs; and
-# inside it runs scripts/setup.sh, the normal build, every test (the screen
-# reader's included) and scripts/deb.sh, on a fresh copy of the project.
-# The root is kept in build-debian13/ and made again only when its package
-# list or its mirror changes. The Windows version is not made there: its Qt
-# in ../shared/ matches the moc of Debian 12.
+# inside it, on a fresh copy of the project, runs scripts/setup.sh and
+# scripts/deb.sh --proves: one build that runs every test (the screen
+# reader's included) and makes the package; then builds the benchmarks in
+# the same build folder.
+#
+# The root lives outside the clone, in /var/cache/xifrolet/debian13/ (or
+# XIFROLET_ARRELS/debian13), so that every clone on this machine uses it. It
+# is made again only when its package list or its mirror changes, or when it
+# does not pass its check (a root left half-made or damaged is never
+# trusted). The compiler cache inside it is kept on the host, in
+# ~/.cache/ccache-debian13. The package and the checksums of the sources it
+# was built from land in build-debian13/ for scripts/release.sh. The Windows
+# version is not made there: its Qt in ../shared/ matches the moc of
+# Debian 12.
 # Needs root: mmdebstrap's root mode, chroot and mounts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +26,11 @@ cd "$(dirname "$0")/.."
 command -v mmdebstrap >/dev/null || { echo "mmdebstrap is missing: run scripts/setup.sh"; exit 1; }
 
 versio=trixie
-carpeta=$PWD/build-debian13
+projecte_host=$PWD
+sortida=$projecte_host/build-debian13
+carpeta=${XIFROLET_ARRELS:-/var/cache/xifrolet}/debian13
 arrel=$carpeta/arrel
+cau=${XDG_CACHE_HOME:-$HOME/.cache}/ccache-debian13
 
 # apt's own view of /etc/apt/sources.list and sources.list.d: the site that
 # serves this release, and the one that serves its security updates.
@@ -33,12 +45,33 @@ fonts=("deb $mirall $versio main" "deb $mirall $versio-updates main")
 mapfile -t paquets < <(XIFROLET_NOMES_NADIU=1 scripts/setup.sh --llista)
 clau=$(printf '%s\n' "${fonts[@]}" "${paquets[@]}")
 
-mkdir -p "$carpeta"
-if [ -d "$arrel" ] && [ "$(cat "$carpeta/arrel.paquets" 2>/dev/null)" = "$clau" ]; then
+mkdir -p "$carpeta" "$cau" "$sortida"
+# One leg at a time uses the root: a second clone's waits here.
+exec 9>"$carpeta/bloqueig"
+flock 9
+
+# A root is trusted only if it was finished for this package list and mirror
+# (its key is written last, once it has passed this check), and dpkg still
+# finds every package of the list installed and nothing half-configured.
+arrel_sana() {
+    [ -z "$(chroot "$arrel" dpkg --audit 2>&1)" ] || return 1
+    local estats
+    estats=$(chroot "$arrel" dpkg-query -W -f='${db:Status-Status}\n' "${paquets[@]}" 2>/dev/null) || return 1
+    [ "$(sort -u <<<"$estats")" = installed ] || return 1
+    chroot "$arrel" sh -c 'command -v cmake g++ dpkg-buildpackage ccache' >/dev/null 2>&1
+}
+
+if [ -d "$arrel" ] && [ "$(cat "$carpeta/arrel.clau" 2>/dev/null)" = "$clau" ] && arrel_sana; then
     echo "== the Debian 13 root in $arrel, as made before"
 else
     echo "== a clean Debian 13 root, from $mirall"
-    rm -rf "$arrel" "$arrel.nova" "$carpeta/arrel.paquets"
+    rm -f "$carpeta/arrel.clau"
+    # A root whose making was cut short may still have the host's /dev or
+    # /proc mounted in it: unmount first, and never delete across a mount.
+    for vell in "$arrel" "$arrel.nova"; do
+        findmnt -rn -o TARGET | grep -F "$vell/" | sort -r | xargs -r -d '\n' umount -l || true
+    done
+    rm -rf --one-file-system "$arrel" "$arrel.nova"
     inici=$SECONDS
     # Nobody reads the manuals or the documents there, and a root that is
     # made again needs no safe writes: both save minutes.
@@ -50,7 +83,8 @@ else
         --include="$(IFS=,; echo "${paquets[*]}")" \
         "$versio" "$arrel.nova" "${fonts[@]}"
     mv "$arrel.nova" "$arrel"
-    echo "$clau" >"$carpeta/arrel.paquets"
+    arrel_sana || { echo "the new root fails its own check"; exit 1; }
+    echo "$clau" >"$carpeta/arrel.clau"
     echo "root made in $((SECONDS - inici)) s"
 fi
 
@@ -74,25 +108,37 @@ dins() {
         shift
     fi
     unshare --mount --pid --fork $xarxa -- bash -euc '
-        arrel=$1
-        shift
+        arrel=$1 cau=$2
+        shift 2
         mount -t proc proc "$arrel/proc"
         mount --rbind /dev "$arrel/dev"
         mount -t tmpfs tmpfs "$arrel/dev/shm"
         mount -t tmpfs tmpfs "$arrel/tmp"
+        mkdir -p "$arrel/root/.cache/ccache"
+        mount --bind "$cau" "$arrel/root/.cache/ccache"
         cp /etc/resolv.conf "$arrel/etc/resolv.conf" 2>/dev/null || true
         exec chroot "$arrel" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             XIFROLET_NOMES_NADIU=1 "$@"
-    ' dins "$arrel" "$@"
+    ' dins "$arrel" "$cau" "$@"
 }
 
 inici=$SECONDS
 echo "== scripts/setup.sh in Debian 13"
 dins --xarxa bash -c 'cd /root/xifrolet && git init -q && git add -A && scripts/setup.sh'
-echo "== build, every test and the Debian package, in Debian 13"
+echo "== one build: every test and the Debian package, in Debian 13"
 dins bash -euc 'cd /root/xifrolet
-    scripts/build.sh
-    ctest --test-dir build --output-on-failure -j"$(nproc)"
-    scripts/deb.sh'
+    scripts/deb.sh --proves
+    echo "== the benchmarks, in the same build"
+    obra=$(echo build-deb/xifrolet-*/obj-*)
+    cmake -S "${obra%/*}" -B "$obra" -DXIFROLET_BENCHMARKS=ON >/dev/null
+    cmake --build "$obra" -j"$(nproc)" >/dev/null'
+
+# What scripts/release.sh takes: the package, and the checksums of the
+# sources it was built from.
+rm -rf "$sortida"
+mkdir -p "$sortida"
+cp "$projecte"/build-deb/xifrolet_*.deb "$sortida/"
+copia=$(echo "$projecte"/build-deb/xifrolet-*/)
+(cd "$copia" && git -C "$projecte_host" ls-files -z | xargs -0 sha256sum 2>/dev/null) >"$sortida/fonts.sha256" || true
 echo "Debian 13: set up, built, tested and packaged in $((SECONDS - inici)) s"

@@ -11,7 +11,8 @@
 #   SHA256SUMS                               the checksums of all of them
 # It reuses what the test command has built: the Debian package in
 # build-deb/ (this machine's Debian release) when it was built from these
-# very files, the one in build-debian13/ if that exists, and the Windows
+# very files, the one in build-debian13/ if that exists (it must have been
+# built from these files too), and the Windows
 # build in build-windows/, which it brings up to date and packs again. What
 # is missing it builds, through scripts/deb.sh and scripts/windows.sh.
 set -euo pipefail
@@ -79,17 +80,15 @@ else
     scripts/deb.sh
 fi
 afegeix_deb "$deb" "$debian_aqui"
-# The Debian 13 leg of the test command builds in build-debian13/.
-if [ -d build-debian13 ]; then
-    deb13=$(find build-debian13 -maxdepth 2 -name "xifrolet_${versio_deb}_${arquitectura}.deb" | head -n1)
-    if [ -n "$deb13" ]; then
-        copia13=$(dirname "$deb13")/$font
-        if [ -d "$copia13" ] && [ "$(empremta "$copia13")" != "$(empremta .)" ]; then
-            echo "release.sh: $deb13 was built from other sources; run the test command's Debian 13 leg again" >&2
-            exit 1
-        fi
-        afegeix_deb "$deb13" 13
+# The Debian 13 leg of the test command leaves its package in
+# build-debian13/, with the checksums of the sources it was built from.
+deb13=build-debian13/xifrolet_${versio_deb}_${arquitectura}.deb
+if [ -f "$deb13" ]; then
+    if [ "$(cat build-debian13/fonts.sha256 2>/dev/null)" != "$(empremta .)" ]; then
+        echo "release.sh: $deb13 was built from other sources; run the test command's Debian 13 leg again" >&2
+        exit 1
     fi
+    afegeix_deb "$deb13" 13
 fi
 
 echo "== Windows installer"

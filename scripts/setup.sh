@@ -15,15 +15,17 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake git
+  build-essential cmake git ccache
   qt6-base-dev qt6-svg-dev fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream debhelper lintian reuse file
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon xdotool
   locales procps
+  autopkgtest openbox groff-base
 )
 if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis mmdebstrap)
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis mmdebstrap
+             reprotest diffoscope-minimal faketime disorderfs)
 fi
 if [ "${1:-}" = --llista ]; then
   printf '%s\n' "${packages[@]}"

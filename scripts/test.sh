@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
+. scripts/ccache.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 echo "== the same tests under the sanitizers"

@@ -15,6 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 projecte=$PWD
 scripts/setup.sh
+. scripts/ccache.sh
 
 construccio=$projecte/build-windows
 mkdir -p "$construccio"
@@ -60,10 +61,8 @@ for dll in libstdc++-6.dll libwinpthread-1.dll; do
     dlls+=:$(dirname "$(realpath "$("$compilador" -print-file-name="$dll")")")
 done
 
-llancador=()
-command -v ccache >/dev/null && llancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 echo "== Building"
-cmake -S . -B "$construccio" -DCMAKE_BUILD_TYPE=Release "${llancador[@]}" \
+cmake -S . -B "$construccio" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$projecte/cmake/mingw-w64.cmake" \
     -DCMAKE_AUTORCC_OPTIONS=--no-zstd \
