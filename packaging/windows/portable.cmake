@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 The Xifrolet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes the portable copy: a zip of the tree the installer packs, in a folder
+# named Xifrolet, which runs from wherever it is unpacked. The entries are
+# sorted and, when SOURCE_DATE_EPOCH is set, all carry that time, so that the
+# same tree makes the same zip. Run by the build's "portable" target, after
+# the "instalador" target has laid out ARREL.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(carpeta ${ARREL} NAME)
+if(NOT carpeta STREQUAL "Xifrolet")
+    message(FATAL_ERROR "The portable copy's folder must be named Xifrolet, not ${carpeta}")
+endif()
+get_filename_component(pare ${ARREL} DIRECTORY)
+file(GLOB_RECURSE fitxers LIST_DIRECTORIES false RELATIVE ${pare} ${ARREL}/*)
+if(NOT "Xifrolet/xifrolet.exe" IN_LIST fitxers)
+    message(FATAL_ERROR "${ARREL} holds no xifrolet.exe: the installer's tree was not laid out")
+endif()
+list(SORT fitxers)
+list(JOIN fitxers "\n" llista)
+file(WRITE ${pare}/portable.txt "${llista}\n")
+
+set(data)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(data --mtime=@$ENV{SOURCE_DATE_EPOCH})
+endif()
+file(REMOVE ${SORTIDA})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${SORTIDA} --format=zip ${data} --files-from=portable.txt
+    WORKING_DIRECTORY ${pare}
+    COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "Portable copy: ${SORTIDA}")
