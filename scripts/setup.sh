@@ -23,7 +23,7 @@ packages=(
   locales procps
 )
 if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis mmdebstrap)
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis zip mmdebstrap)
 fi
 if [ "${1:-}" = --llista ]; then
   printf '%s\n' "${packages[@]}"
