@@ -5,15 +5,25 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <fcntl.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 // On X11 and Wayland desktops there may be no display to reach: none named,
 // no X server, or a Wayland session without Qt's Wayland plugin. Qt then
 // aborts with a long message about its plugins, and started from a menu
-// nothing visible happens: say it in one line and exit with an error instead.
+// nothing visible happens: say it in one line, with what became of each
+// display tried, and exit with an error instead.
 // A platform named in QT_QPA_PLATFORM that Qt cannot start for another reason,
 // a misspelt name or a plugin that is not installed, gets Qt's own reason as
 // well, which says what to fix.
@@ -21,9 +31,169 @@ namespace {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #define XIFROLET_COMPROVA_LA_PANTALLA
 
-constexpr const char* SensePantalla =
-    "xifrolet: there is no display to open its window on (no X11 or Wayland display could be "
-    "reached).\n";
+// Whether a stream socket at a path (with a leading '@', in Linux's abstract
+// namespace), or at a host's port, accepts a connection: whether a server is
+// there at all.
+bool Respon(const QByteArray& cami)
+{
+    sockaddr_un adreca{};
+    if (cami.size() >= qsizetype(sizeof adreca.sun_path))
+        return false;
+    adreca.sun_family = AF_UNIX;
+    std::copy(cami.begin(), cami.end(), adreca.sun_path);
+    socklen_t mida = sizeof(sa_family_t) + socklen_t(cami.size());
+    if (cami.startsWith('@'))
+        adreca.sun_path[0] = '\0';
+    else
+        mida += 1;
+    const int connector = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connector < 0)
+        return false;
+    const bool respon = connect(connector, reinterpret_cast<sockaddr*>(&adreca), mida) == 0;
+    close(connector);
+    return respon;
+}
+
+bool Respon(const QByteArray& maquina, int port)
+{
+    addrinfo pista{};
+    pista.ai_socktype = SOCK_STREAM;
+    addrinfo* adreces = nullptr;
+    if (getaddrinfo(maquina.constData(), QByteArray::number(port).constData(), &pista, &adreces) !=
+        0)
+        return false;
+    bool respon = false;
+    for (const addrinfo* a = adreces; a && !respon; a = a->ai_next) {
+        const int connector = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (connector < 0)
+            continue;
+        respon = connect(connector, a->ai_addr, a->ai_addrlen) == 0;
+        close(connector);
+    }
+    freeaddrinfo(adreces);
+    return respon;
+}
+
+// The platforms Qt has, as the last line of its fatal message lists them.
+QStringList PluginsDeQt(const QString& fatal)
+{
+    const QString disponibles =
+        fatal.trimmed().section(u'\n', -1).section(QStringLiteral(": "), -1);
+    return disponibles.chopped(disponibles.endsWith(u'.') ? 1 : 0).split(QStringLiteral(", "));
+}
+
+// What a server that answers did for Qt: it turned Qt away, or Qt, lacking
+// the plugin for its kind, never spoke to it.
+QString Contesta(const QString& servidor, const QString& citat, bool teElPlugin)
+{
+    return teElPlugin ? QStringLiteral("the %1 at %2 refused the connection").arg(servidor, citat)
+                      : QStringLiteral("a %1 answers at %2, but Qt has no plugin for it")
+                            .arg(servidor, citat);
+}
+
+// What became of the X display DISPLAY names: not named, no server there, or
+// a server that answered and still turned Qt away (most often for want of
+// the right XAUTHORITY).
+QString QueNaDiuX11(const QStringList& plugins)
+{
+    const QByteArray nom = qgetenv("DISPLAY");
+    if (nom.isEmpty())
+        return QStringLiteral("DISPLAY is not set");
+    const QString citat = QStringLiteral("DISPLAY=\"%1\"").arg(QString::fromLocal8Bit(nom));
+    // [host]:number[.screen], or a socket's path as some systems set it.
+    const qsizetype dosPunts = nom.lastIndexOf(':');
+    bool esNombre = false;
+    const int numero = nom.mid(dosPunts + 1).split('.').first().toInt(&esNombre);
+    bool respon = false;
+    if (nom.startsWith('/'))
+        respon = Respon(nom.left(dosPunts));
+    else if (dosPunts >= 0 && esNombre) {
+        const QByteArray maquina = nom.left(dosPunts);
+        const QByteArray socol = "/tmp/.X11-unix/X" + QByteArray::number(numero);
+        if (maquina.isEmpty() || maquina == "unix")
+            respon = Respon(socol) || Respon('@' + socol);
+        else
+            respon = Respon(maquina, 6000 + numero);
+    }
+    return respon ? Contesta(QStringLiteral("X server"), citat, plugins.contains(u"xcb"))
+                  : QStringLiteral("no X server answers at %1").arg(citat);
+}
+
+// The same for the Wayland compositor WAYLAND_DISPLAY names: a socket's name
+// in XDG_RUNTIME_DIR, or its path.
+QString QueNaDiuWayland(const QStringList& plugins)
+{
+    const QByteArray nom = qgetenv("WAYLAND_DISPLAY");
+    if (nom.isEmpty())
+        return QStringLiteral("WAYLAND_DISPLAY is not set");
+    const QString citat = QStringLiteral("WAYLAND_DISPLAY=\"%1\"").arg(QString::fromLocal8Bit(nom));
+    const QByteArray cami = nom.startsWith('/') ? nom : qgetenv("XDG_RUNTIME_DIR") + '/' + nom;
+    return Respon(cami)
+               ? Contesta(QStringLiteral("Wayland compositor"), citat, plugins.contains(u"wayland"))
+               : QStringLiteral("no Wayland compositor answers at %1").arg(citat);
+}
+
+// Xlib writes an X server's refusal ("Invalid MIT-MAGIC-COOKIE-1 key")
+// straight to stderr. While Qt looks for a display, stderr goes into a pipe:
+// what is written there joins the program's own line if no display is found,
+// and goes out as it came if one is. The pipe does not block its writers: if
+// it ever filled, the rest would be lost, not the program stopped.
+int StderrDesat = -1;
+int StderrRetingut = -1;
+
+void ReteStderr()
+{
+    int tub[2];
+    if (pipe2(tub, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    StderrDesat = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (StderrDesat < 0 || dup2(tub[1], STDERR_FILENO) < 0) {
+        close(tub[0]);
+        close(tub[1]);
+        if (StderrDesat >= 0)
+            close(StderrDesat);
+        StderrDesat = -1;
+        return;
+    }
+    close(tub[1]);
+    StderrRetingut = tub[0];
+}
+
+// Gives stderr back and returns what was written to it meanwhile.
+QByteArray AlliberaStderr()
+{
+    if (StderrRetingut < 0)
+        return {};
+    QByteArray escrit;
+    char tros[4096];
+    for (ssize_t llegits; (llegits = read(StderrRetingut, tros, sizeof tros)) > 0;)
+        escrit.append(tros, llegits);
+    dup2(StderrDesat, STDERR_FILENO);
+    close(StderrDesat);
+    close(StderrRetingut);
+    StderrDesat = StderrRetingut = -1;
+    return escrit;
+}
+
+// Which displays were tried and what became of each, in one line, with what
+// the libraries wrote to stderr on the way: those of the platforms
+// QT_QPA_PLATFORM names, as the program left it, or both when Qt chose.
+// Asked only once Qt has failed, so that a start that succeeds pays nothing
+// for it.
+void DiuQueNoHiHaPantalla(const QString& fatal, const QByteArray& escrit)
+{
+    const QStringList plugins = PluginsDeQt(fatal);
+    const QByteArray triades = qgetenv("QT_QPA_PLATFORM").toLower();
+    QStringList pantalles;
+    if (triades.isEmpty() || triades.contains("xcb"))
+        pantalles.append(QueNaDiuX11(plugins));
+    if (triades.isEmpty() || triades.contains("wayland"))
+        pantalles.append(QueNaDiuWayland(plugins));
+    const QString dit = QString::fromLocal8Bit(escrit).simplified();
+    std::fprintf(stderr, "xifrolet: there is no display to open its window on (%s)%s.\n",
+                 qPrintable(pantalles.join(QStringLiteral("; "))),
+                 qPrintable(dit.isEmpty() ? dit : QStringLiteral(": ") + dit));
+}
 
 struct Missatge {
     QtMsgType tipus;
@@ -42,10 +212,7 @@ QByteArray PlataformaTriada;
 // reaching a display.
 bool NomesFaltaLaPantalla(const QString& fatal)
 {
-    const QString disponibles =
-        fatal.trimmed().section(u'\n', -1).section(QStringLiteral(": "), -1);
-    const QStringList plugins =
-        disponibles.chopped(disponibles.endsWith(u'.') ? 1 : 0).split(QStringLiteral(", "));
+    const QStringList plugins = PluginsDeQt(fatal);
     for (const QByteArray& triada : PlataformaTriada.split(';')) {
         const QString nom = QString::fromLocal8Bit(triada.split(':').first()).toLower();
         if (nom.isEmpty())
@@ -58,13 +225,15 @@ bool NomesFaltaLaPantalla(const QString& fatal)
 
 // The program's line naming the platform, followed by what Qt said about it
 // and by the platforms Qt has.
-void DiuPerQueNoArrenca(const QString& fatal)
+void DiuPerQueNoArrenca(const QString& fatal, const QByteArray& escrit)
 {
     QStringList motius;
     for (const Missatge& m : Retinguts) {
         if (m.tipus != QtDebugMsg && m.tipus != QtInfoMsg)
             motius.append(m.text.simplified());
     }
+    if (!escrit.trimmed().isEmpty())
+        motius.append(QString::fromLocal8Bit(escrit).simplified());
     const QString motiu =
         motius.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motius.join(u' ');
     std::fprintf(stderr,
@@ -80,10 +249,11 @@ void MentreEsBuscaLaPantalla(QtMsgType tipus, const QMessageLogContext& context,
                              const QString& missatge)
 {
     if (tipus == QtFatalMsg) {
+        const QByteArray escrit = AlliberaStderr();
         if (PlataformaTriada.isEmpty() || NomesFaltaLaPantalla(missatge))
-            std::fputs(SensePantalla, stderr);
+            DiuQueNoHiHaPantalla(missatge, escrit);
         else
-            DiuPerQueNoArrenca(missatge);
+            DiuPerQueNoArrenca(missatge, escrit);
         std::_Exit(1);
     }
     Retinguts.push_back({tipus, context.category, missatge});
@@ -104,6 +274,9 @@ void PrefereixXWayland()
 
 void DeixaAnarElsMissatges()
 {
+    const QByteArray escrit = AlliberaStderr();
+    if (!escrit.isEmpty())
+        std::fwrite(escrit.constData(), 1, size_t(escrit.size()), stderr);
     qInstallMessageHandler(MissatgesDeQt);
     for (const Missatge& m : Retinguts)
         MissatgesDeQt(m.tipus, QMessageLogContext(nullptr, 0, nullptr, m.categoria.constData()),
@@ -120,6 +293,7 @@ int main(int argc, char* argv[])
     PlataformaTriada = qgetenv("QT_QPA_PLATFORM");
     PrefereixXWayland();
     MissatgesDeQt = qInstallMessageHandler(MentreEsBuscaLaPantalla);
+    ReteStderr();
 #endif
     QApplication app(argc, argv);
 #ifdef XIFROLET_COMPROVA_LA_PANTALLA

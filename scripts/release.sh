@@ -8,13 +8,15 @@
 #   xifrolet_<version>-<n>+debNN_<arch>.deb  the Debian package for Debian NN,
 #                                            one for each release built
 #   xifrolet-<version>-win64-setup.exe       the Windows installer
+#   xifrolet-<version>-win64.zip             the Windows portable copy
 #   SHA256SUMS                               the checksums of all of them
 # It reuses what the test command has built: the Debian package in
 # build-deb/ (this machine's Debian release) when it was built from these
 # very files, the one in build-debian13/ if that exists (it must have been
 # built from these files too), and the Windows
 # build in build-windows/, which it brings up to date and packs again. What
-# is missing it builds, through scripts/deb.sh and scripts/windows.sh.
+# is missing it builds, through scripts/deb.sh and scripts/windows.sh. The
+# portable copy's files carry the commit's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 projecte=$PWD
@@ -91,15 +93,16 @@ if [ -f "$deb13" ]; then
     afegeix_deb "$deb13" 13
 fi
 
-echo "== Windows installer"
-instalador=build-windows/xifrolet-$versio-win64-setup.exe
+echo "== Windows installer and portable copy"
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
 if [ -f build-windows/CMakeCache.txt ]; then
     # Brings the build up to date with these sources and packs it again.
-    cmake --build build-windows --target instalador -j"$(nproc)" >/dev/null
+    cmake --build build-windows --target instalador portable -j"$(nproc)" >/dev/null
 else
     scripts/windows.sh
 fi
-cp "$instalador" "$dist/"
+cp "build-windows/xifrolet-$versio-win64-setup.exe" "build-windows/xifrolet-$versio-win64.zip" "$dist/"
 
 echo "== Checksums"
 (cd "$dist" && sha256sum -- * >SHA256SUMS && sha256sum -c --quiet SHA256SUMS)

@@ -24,7 +24,7 @@ packages=(
   autopkgtest openbox groff-base
 )
 if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis mmdebstrap
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis zip mmdebstrap
              reprotest diffoscope-minimal faketime disorderfs)
 fi
 if [ "${1:-}" = --llista ]; then

@@ -5,19 +5,38 @@
 ; VERSIO_QUATRE (its four numbers), ARREL (the installed tree), ICONA,
 ; LLICENCIA, DESINSTALLA (the uninstaller's list of files), MIDA_KB and
 ; SORTIDA.
+;
+; It installs either for the user who runs it, with no administrator rights,
+; into their own profile, menu and registry hive, or for everyone on the
+; computer, into Program Files, the common menu and HKLM. A user without
+; administrator rights gets the first and is never asked to elevate; an
+; administrator chooses on a page. Silently, /S installs for the current user
+; and /S /ALLUSERS for everyone.
 
 ; 64-bit, because the program is; NSIS's default stub is 32-bit.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
-!include "MUI2.nsh"
-
 !define CLAU_DESINSTALLA "Software\Microsoft\Windows\CurrentVersion\Uninstall\Xifrolet"
+
+; "Highest" asks Windows for no more than the user has: a standard user is not
+; prompted, an administrator's installer can write for everyone.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "Xifrolet"
+; Installing again goes where the same kind of install went before.
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${CLAU_DESINSTALLA}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "Per instal·lar $(^Name) per a tothom en aquest ordinador cal ser administrador."
+!include "MultiUser.nsh"
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
 
 Name "Xifrolet"
 OutFile "${SORTIDA}"
-InstallDir "$PROGRAMFILES64\Xifrolet"
-RequestExecutionLevel admin
 VIProductVersion "${VERSIO_QUATRE}"
 VIAddVersionKey /LANG=1027 "ProductName" "Xifrolet"
 VIAddVersionKey /LANG=1027 "ProductVersion" "${VERSIO}"
@@ -32,39 +51,86 @@ VIAddVersionKey /LANG=1027 "LegalCopyright" "Copyright (C) 2026 The Xifrolet dev
 !define MUI_UNICON "${ICONA}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\xifrolet.exe"
 !insertmacro MUI_PAGE_LICENSE "${LLICENCIA}"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; NSIS's Catalan texts lack the page of the two kinds of install.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Per a qui s'instal·la"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "Trieu per a qui voleu instal·lar $(^NameDA)."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "Trieu si voleu instal·lar $(^NameDA) només per a vós, sense permisos d'administrador, o per a tothom qui faci servir aquest ordinador. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Només per a mi"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Per a tothom en aquest ordinador"
 !insertmacro MUI_LANGUAGE "Catalan"
 
+; A folder given with /D stands: choosing the kind of install would replace it.
+Function .onInit
+    StrCpy $0 $INSTDIR
+    !insertmacro MULTIUSER_INIT
+    ${If} $0 != ""
+        StrCpy $INSTDIR $0
+    ${EndIf}
+FunctionEnd
+
 Section
-    SetShellVarContext all
     SetOutPath "$INSTDIR"
     File /r "${ARREL}/*"
     WriteUninstaller "$INSTDIR\desinstalla.exe"
     CreateShortCut "$SMPROGRAMS\Xifrolet.lnk" "$INSTDIR\xifrolet.exe" "" "$INSTDIR\xifrolet.exe" 0
 
-    WriteRegStr HKLM "${CLAU_DESINSTALLA}" "DisplayName" "Xifrolet"
-    WriteRegStr HKLM "${CLAU_DESINSTALLA}" "DisplayIcon" "$INSTDIR\xifrolet.exe,0"
-    WriteRegStr HKLM "${CLAU_DESINSTALLA}" "DisplayVersion" "${VERSIO}"
-    WriteRegStr HKLM "${CLAU_DESINSTALLA}" "Publisher" "The Xifrolet developers"
-    WriteRegStr HKLM "${CLAU_DESINSTALLA}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${CLAU_DESINSTALLA}" "UninstallString" '"$INSTDIR\desinstalla.exe"'
-    WriteRegStr HKLM "${CLAU_DESINSTALLA}" "QuietUninstallString" '"$INSTDIR\desinstalla.exe" /S'
-    WriteRegDWORD HKLM "${CLAU_DESINSTALLA}" "EstimatedSize" ${MIDA_KB}
-    WriteRegDWORD HKLM "${CLAU_DESINSTALLA}" "NoModify" 1
-    WriteRegDWORD HKLM "${CLAU_DESINSTALLA}" "NoRepair" 1
+    ; SHCTX is HKLM for everyone's install and HKCU for one user's.
+    WriteRegStr SHCTX "${CLAU_DESINSTALLA}" "DisplayName" "Xifrolet"
+    WriteRegStr SHCTX "${CLAU_DESINSTALLA}" "DisplayIcon" "$INSTDIR\xifrolet.exe,0"
+    WriteRegStr SHCTX "${CLAU_DESINSTALLA}" "DisplayVersion" "${VERSIO}"
+    WriteRegStr SHCTX "${CLAU_DESINSTALLA}" "Publisher" "The Xifrolet developers"
+    WriteRegStr SHCTX "${CLAU_DESINSTALLA}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${CLAU_DESINSTALLA}" "UninstallString" '"$INSTDIR\desinstalla.exe"'
+    WriteRegStr SHCTX "${CLAU_DESINSTALLA}" "QuietUninstallString" '"$INSTDIR\desinstalla.exe" /S'
+    WriteRegDWORD SHCTX "${CLAU_DESINSTALLA}" "EstimatedSize" ${MIDA_KB}
+    WriteRegDWORD SHCTX "${CLAU_DESINSTALLA}" "NoModify" 1
+    WriteRegDWORD SHCTX "${CLAU_DESINSTALLA}" "NoRepair" 1
 SectionEnd
 
-; Only what the installer put there goes: the folder may hold the user's own
-; files, or be a folder they chose that held others already.
+; The uninstaller's own folder, and whether the uninstall entry in the
+; current hive (SHCTX) is this install's.
+Var Carpeta
+Var EsLaSeva
+
+; The uninstaller removes the install it sits in, whatever the command line
+; says: the one for everyone when HKLM's entry names its folder, otherwise
+; one user's. Only what that install put there goes.
+Function un.onInit
+    StrCpy $Carpeta $INSTDIR
+    !insertmacro MULTIUSER_UNINIT
+    ReadRegStr $0 HKLM "${CLAU_DESINSTALLA}" "InstallLocation"
+    ${If} $0 == $Carpeta
+        ${If} $MultiUser.Privileges != "Admin"
+        ${AndIf} $MultiUser.Privileges != "Power"
+            MessageBox MB_OK|MB_ICONSTOP "Per desinstal·lar $(^Name), que és instal·lat per a tothom en aquest ordinador, cal ser administrador." /SD IDOK
+            Quit
+        ${EndIf}
+        Call un.MultiUser.InstallMode.AllUsers
+    ${Else}
+        Call un.MultiUser.InstallMode.CurrentUser
+    ${EndIf}
+    StrCpy $INSTDIR $Carpeta
+    ReadRegStr $0 SHCTX "${CLAU_DESINSTALLA}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+        StrCpy $EsLaSeva 1
+    ${EndIf}
+FunctionEnd
+
+; The folder may hold the user's own files, or be a folder they chose that
+; held others already; the menu entry and the registry key may be another
+; install's of the same kind, in another folder.
 Section "Uninstall"
-    SetShellVarContext all
-    Delete "$SMPROGRAMS\Xifrolet.lnk"
     !include "${DESINSTALLA}"
     Delete "$INSTDIR\desinstalla.exe"
     RMDir "$INSTDIR"
-    DeleteRegKey HKLM "${CLAU_DESINSTALLA}"
+    ${If} $EsLaSeva == 1
+        Delete "$SMPROGRAMS\Xifrolet.lnk"
+        DeleteRegKey SHCTX "${CLAU_DESINSTALLA}"
+    ${EndIf}
 SectionEnd
