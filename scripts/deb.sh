@@ -8,13 +8,28 @@
 # The tests are not run inside the package build (DEB_BUILD_OPTIONS=nocheck):
 # on this machine's release scripts/test.sh has just run them on the same
 # sources. --proves runs them there, as Debian's own build does, so that one
-# build both tests and packages (the Debian 13 leg).
+# build both tests and packages (the Debian 13 leg). Last, autopkgtest runs
+# debian/tests against the package installed on this system (as root), and
+# with --reprotest, reprotest builds the package again under other
+# conditions and the two must be identical.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/ccache.sh
+# The package is built at one path in each clone, and its objects must be
+# exactly those of a build without the cache: no paths rewritten, the
+# folder hashed. Anywhere but at that fixed path (the Debian 13 leg's) the
+# first build in a new clone therefore compiles afresh.
+unset CCACHE_BASEDIR CCACHE_NOHASHDIR
 
 proves=0
-[ "${1:-}" != --proves ] || proves=1
+reprotest=0
+for opcio in "$@"; do
+    case $opcio in
+        --proves) proves=1 ;;
+        --reprotest) reprotest=1 ;;
+        *) echo "usage: scripts/deb.sh [--proves] [--reprotest]"; exit 2 ;;
+    esac
+done
 
 versio=$(sed -n 's/^project(Xifrolet VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$versio" ] || { echo "no version in CMakeLists.txt's project()"; exit 1; }
@@ -40,6 +55,12 @@ font=$feina/xifrolet-$versio
 rm -rf "$feina"
 mkdir -p "$font"
 git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$font"
+# The source package is built too, for lintian to check. Its upstream
+# tarball is that copy without debian/, so the two match exactly.
+(cd "$feina" &&
+    tar --sort=name --mtime="@$(dpkg-parsechangelog -l "$font/debian/changelog" -S Timestamp)" \
+        --owner=0 --group=0 --numeric-owner --exclude="xifrolet-$versio/debian" \
+        -cf - "xifrolet-$versio" | gzip -9n >"xifrolet_$versio.orig.tar.gz")
 opcions="parallel=$(nproc) terse"
 perfils=()
 if [ "$proves" = 0 ]; then
@@ -48,7 +69,7 @@ if [ "$proves" = 0 ]; then
 fi
 (cd "$font" &&
     DEB_BUILD_OPTIONS="$opcions ${DEB_BUILD_OPTIONS:-}" \
-        dpkg-buildpackage -us -uc -b "${perfils[@]}" >"$feina/build.log" 2>&1) ||
+        dpkg-buildpackage -us -uc "${perfils[@]}" >"$feina/build.log" 2>&1) ||
     {
         # A failing test's report is longer than the usual tail: show all
         # that the tests printed.
@@ -79,6 +100,7 @@ esperats=(
     usr/share/man/man1/xifrolet.1.gz
     usr/share/doc/xifrolet/copyright
     usr/share/doc/xifrolet/changelog.Debian.gz
+    usr/share/lintian/overrides/xifrolet
 )
 for m in "${mides[@]}"; do
     esperats+=("usr/share/icons/hicolor/${m}x${m}/apps/$id.png")
@@ -133,16 +155,20 @@ if grep -qx qt6-qpa-plugins <<<"$depends"; then
     exit 1
 fi
 
-echo "== lintian --pedantic"
-# A first upload closes no bug report: that warning is expected. Newer
-# lintians fail the metainfo on any warning of the AppStream validator, the
-# missing homepage included; metainfo_valid.sh has just validated the same
-# tree, letting through that warning alone.
-silenci=initial-upload-closes-no-bugs
+echo "== lintian --pedantic --display-experimental --display-info"
+# Every tag fails the check but those that need the project's public home:
+# a watch file, the homepage, the upstream metadata (all three name its
+# address), and the ITP bug that a first upload closes. Newer lintians also
+# fail the metainfo on any warning of the AppStream validator, the missing
+# homepage included; metainfo_valid.sh has just validated the same tree,
+# letting through that warning alone.
+silenci=debian-watch-file-is-missing,no-homepage-field,upstream-metadata-file-is-missing
+silenci+=,initial-upload-closes-no-bugs
 if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
     silenci+=,appstream-metadata-validation-failed
 fi
-lintian --pedantic --display-info --fail-on error,warning \
+lintian --pedantic --display-info --display-experimental \
+    --fail-on error,warning,info,pedantic,experimental \
     --suppress-tags "$silenci" "$canvis"
 echo "deb: $deb built and checked"
 
@@ -170,3 +196,33 @@ if [ "$codi" -ne 0 ]; then
     exit 1
 fi
 echo "deb: debian/tests passed against $deb"
+
+[ "$reprotest" = 1 ] || exit 0
+echo "== reprotest: the same package from a build under other conditions"
+# The build above is the control; reprotest makes one more, without the
+# compiler cache, varying the environment, the build path, the kernel
+# reported and address layout, the number of CPUs, the time (faked a year
+# and more ahead), the file order (through disorderfs), the host and domain
+# names, HOME, the locale, PATH, the time zone and the umask. Not varied:
+# the user and group, which want further accounts and sudo on this machine.
+control=$feina/reprotest-control
+copia=$feina/reprotest-font/xifrolet-$versio
+rm -rf "$control" "$feina/reprotest" "$feina/reprotest-font"
+mkdir -p "$control/source-root" "$copia"
+cp "$deb" "$control/"
+git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$copia"
+codi=0
+env -u CMAKE_CXX_COMPILER_LAUNCHER reprotest --min-cpus 1 \
+    --variations=+all,-user_group \
+    --control-build "$control" --store-dir "$feina/reprotest" \
+    -c "DEB_BUILD_OPTIONS='nocheck terse parallel=$(nproc)' dpkg-buildpackage -us -uc -b --build-profiles=nocheck" \
+    "$copia" "../xifrolet_*.deb" -- null >"$feina/reprotest.log" 2>&1 || codi=$?
+if [ "$codi" -ne 0 ]; then
+    # diffoscope's report, as reprotest printed it.
+    grep -n -m1 -e '^--- ' "$feina/reprotest.log" >/dev/null &&
+        sed -n '/^--- /,$p' "$feina/reprotest.log" | head -n 400 ||
+        tail -n 60 "$feina/reprotest.log"
+    echo "reprotest: the two builds differ (exit $codi); its log: $feina/reprotest.log"
+    exit 1
+fi
+echo "deb: a second build under other conditions made the same $(basename "$deb")"
