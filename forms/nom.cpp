@@ -5,15 +5,15 @@
 
 #include "ui_nom.h"
 
-#include "core/dades.h"
+#include "core/sessio.h"
 #include "ui/campdetext.h"
 #include "ui/escala.h"
 #include "ui/etiqueta.h"
 
 namespace xifrolet {
 
-TFNom::TFNom(Dades& dades, QWidget* parent)
-    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFNom>()), m_dades(dades)
+TFNom::TFNom(Sessio& sessio, QWidget* parent)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFNom>()), m_sessio(sessio)
 {
     m_ui->setupUi(this);
     ui::AplicaEscala(*this);
@@ -22,7 +22,7 @@ TFNom::TFNom(Dades& dades, QWidget* parent)
     ui::CaractersSencers(*m_ui->EdNom);
     ui::AmplePerAlMesLlarg(*m_ui->EdNom);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
-    m_dades.NomAlumne = TextCurt();
+    m_sessio.PosaNom({});
 }
 
 TFNom::~TFNom() = default;
@@ -34,7 +34,7 @@ void TFNom::FormActivate()
 
 void TFNom::BtDAcordClick()
 {
-    m_dades.NomAlumne = m_ui->EdNom->text().toStdString();
+    m_sessio.PosaNom(m_ui->EdNom->text().toStdString());
     accept();
 }
 

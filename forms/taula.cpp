@@ -5,10 +5,8 @@
 
 #include "ui_taula.h"
 
-#include "core/atzar.h"
-#include "core/dades.h"
 #include "core/missatges.h"
-#include "core/sorteig.h"
+#include "core/sessio.h"
 #include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
@@ -47,9 +45,8 @@ bool HiHaPantallaTactil()
 
 } // namespace
 
-TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* parent)
-    : ui::FinestraPrincipal(parent), m_ui(std::make_unique<Ui::TForm1>()), m_dades(dades),
-      m_sorteig(sorteig), m_atzar(atzar)
+TForm1::TForm1(Sessio& sessio, QWidget* parent)
+    : ui::FinestraPrincipal(parent), m_ui(std::make_unique<Ui::TForm1>()), m_sessio(sessio)
 {
     m_ui->setupUi(this);
     ui::PosaGlifs(*this);
@@ -110,23 +107,23 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    m_atzar.SembraAmbLaHora();
+    m_sessio.SembraAmbLaHora();
     ActNomExecute();
     ActOpcionsExecute();
 }
 
 void TForm1::FormActivate()
 {
-    IniciaSessio(m_dades, m_sorteig);
-    ui::PosaText(*m_ui->LbPregunta, TextPregunta(m_dades));
+    m_sessio.IniciaSessio();
+    ui::PosaText(*m_ui->LbPregunta, TextPregunta(m_sessio.dades()));
     EscriuTotals();
     NovaPregunta();
 }
 
 void TForm1::EscriuTotals()
 {
-    ui::PosaText(*m_ui->LbTotal, TextTotal(m_dades));
-    ui::PosaText(*m_ui->LbEncerts, TextEncerts(m_dades));
+    ui::PosaText(*m_ui->LbTotal, TextTotal(m_sessio.dades()));
+    ui::PosaText(*m_ui->LbEncerts, TextEncerts(m_sessio.dades()));
 }
 
 void TForm1::PreparaPregunta()
@@ -145,30 +142,28 @@ void TForm1::PreparaPregunta()
     m_ui->PnTeclat->setEnabled(true);
 }
 
-void TForm1::MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor)
+void TForm1::MostraPregunta(const Producte& producte)
 {
-    m_sorteig.ResultatCorrecte = taula * segonFactor;
     // Read aloud as a product, and again in the name of the field where the
     // learner types, in place before the focus arrives: Orca 48 reads a
     // control's name afresh as the focus arrives, not its description.
-    const QString enunciat = QStringLiteral("%1 per %2").arg(taula).arg(segonFactor);
-    m_ui->LbEnunciat->setAccessibleName(enunciat);
-    m_ui->EResultat->setAccessibleName(QStringLiteral("Resultat de ") + enunciat);
+    m_ui->LbEnunciat->setAccessibleName(QString::fromStdString(TextEnunciatDit(producte)));
+    m_ui->EResultat->setAccessibleName(QString::fromStdString(TextNomDelResultat(producte)));
     PreparaPregunta();
-    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(taula, segonFactor));
+    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(producte));
     m_ui->EResultat->setFocus();
 }
 
 void TForm1::NovaPregunta()
 {
-    Sorteja(m_dades, m_sorteig, m_atzar);
-    if (m_sorteig.SegonFactor >= TaulaAcabada) {
+    const std::optional<Pregunta> pregunta = m_sessio.Sorteja();
+    if (!pregunta) {
+        // The whole table has been asked.
         PreparaPregunta();
         ActSortirExecute();
         return;
     }
-    MostraPregunta(static_cast<std::uint16_t>(m_sorteig.TaulaActual),
-                   static_cast<std::uint16_t>(m_sorteig.SegonFactor));
+    MostraPregunta(pregunta->producte());
 }
 
 void TForm1::RepeteixPregunta()
@@ -205,32 +200,16 @@ void TForm1::BDAcordClick()
                                  QString::fromStdString(TextNoEsEnter(resposta.toStdString())));
         return;
     }
-    const Veredicte comprovacio = Comprova(m_dades, m_sorteig, *valor);
-    const auto taula = static_cast<std::uint16_t>(m_sorteig.TaulaActual);
-    const auto segonFactor = static_cast<std::uint16_t>(m_sorteig.SegonFactor);
-    QString felicitacioDita;
-    if (comprovacio == Veredicte::Encert) {
-        ui::PosaText(*m_ui->LbFelicitacio, TextFelicitacio(m_dades));
-    } else if (comprovacio == Veredicte::ErradaAmbSolucio) {
-        ui::PosaText(*m_ui->LbFelicitacio,
-                     std::string(TextConsol) + " " + TextSolucio(taula, segonFactor));
-        // The product read aloud as the statement is.
-        felicitacioDita = QString::fromStdString(std::string(TextConsol) + " " +
-                                                 TextSolucioDita(taula, segonFactor) + ".");
-        m_ui->BReintentar->show();
-    } else {
-        ui::PosaText(*m_ui->LbFelicitacio, TextConsol);
-        m_ui->BReintentar->show();
-    }
+    const Comprovacio comprovacio = m_sessio.Comprova(*valor);
+    const Producte producte = m_sessio.PreguntaActual().producte();
+    const Dades& dades = m_sessio.dades();
+    ui::PosaText(*m_ui->LbFelicitacio, TextVeredicte(dades, comprovacio, producte));
+    m_ui->BReintentar->setVisible(comprovacio.Resultat != Veredicte::Encert);
     EscriuTotals();
     m_ui->LbFelicitacio->show();
-    // Heard as the focus reaches "Una altra": the verdict, both tallies, and
-    // after a mistake how to try again.
-    QStringList veredicte{felicitacioDita.isEmpty() ? m_ui->LbFelicitacio->text() : felicitacioDita,
-                          m_ui->LbTotal->text(), m_ui->LbEncerts->text()};
-    if (m_ui->BReintentar->isVisibleTo(this))
-        veredicte << QStringLiteral("Per tornar a provar, prem Alt i T.");
-    ui::Diu(*m_ui->BUnAltre, veredicte.join(u' '));
+    // Heard as the focus reaches "Una altra".
+    ui::Diu(*m_ui->BUnAltre,
+            QString::fromStdString(TextVeredicteDit(dades, comprovacio, producte)));
 }
 
 void TForm1::BUnAltreClick()
@@ -249,7 +228,7 @@ void TForm1::BReintentarClick()
 void TForm1::ActSortirExecute()
 {
     {
-        TFInformeFinal informe(m_dades, this);
+        TFInformeFinal informe(m_sessio.Resum(), this);
         MostraModal(informe);
     }
     close();
@@ -257,20 +236,20 @@ void TForm1::ActSortirExecute()
 
 void TForm1::ActNomExecute()
 {
-    TFNom nom(m_dades, this);
+    TFNom nom(m_sessio, this);
     MostraModal(nom);
 }
 
 void TForm1::ActOpcionsExecute()
 {
-    TFTria tria(m_dades, this);
+    TFTria tria(m_sessio, this);
     MostraModal(tria);
 }
 
 void TForm1::ActTornarAComencarExecute()
 {
     {
-        TFInformeFinal informe(m_dades, this);
+        TFInformeFinal informe(m_sessio.Resum(), this);
         MostraModal(informe);
     }
     ActOpcionsExecute();

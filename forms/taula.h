@@ -5,7 +5,6 @@
 
 #include "ui/finestraprincipal.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Ui {
@@ -14,17 +13,17 @@ class TForm1;
 
 namespace xifrolet {
 
-struct Dades;
-struct EstatSorteig;
-class Atzar;
+class Sessio;
+struct Producte;
 class TFAjuda;
 
-// The main window: runs the drill, one product at a time, and carries the
-// commands that open the dialogs.
+// The main window: runs the drill, one product at a time, asking the session
+// and showing what it answers, and carries the commands that open the
+// dialogs.
 class TForm1 : public ui::FinestraPrincipal {
     Q_OBJECT
 public:
-    TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* parent = nullptr);
+    TForm1(Sessio& sessio, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Creation: seeds the generator, then asks the name and the tables
@@ -38,7 +37,7 @@ protected:
 
 private:
     void PreparaPregunta();
-    void MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor);
+    void MostraPregunta(const Producte& producte);
     void NovaPregunta();
     void RepeteixPregunta();
     void EscriuTotals();
@@ -65,9 +64,7 @@ private:
     void HabilitaMides();
 
     std::unique_ptr<Ui::TForm1> m_ui;
-    Dades& m_dades;
-    EstatSorteig& m_sorteig;
-    Atzar& m_atzar;
+    Sessio& m_sessio;
     // The help window, made when first asked for and kept: it is not modal,
     // and asking again brings the same one to the front.
     TFAjuda* m_ajuda = nullptr;

@@ -76,17 +76,17 @@ void TstAccessibilitat::totsElsControlsTenenNom()
     f.respon("99"); // the answered state shows every drill button
     QCOMPARE(SenseNom(f.form), QStringList());
 
-    Dades dades;
-    TFTria tria(dades, nullptr);
+    Sessio sessio = SessioLliure();
+    TFTria tria(sessio, nullptr);
     tria.show();
     Control<ui::GrupRadio>(tria, "RGGeneral").setItemIndex(1);
     Control<QWidget>(tria, "PnTaules").show();
     Control<QWidget>(tria, "RGTipusPreguntes").show();
     QCOMPARE(SenseNom(tria), QStringList());
 
-    TFNom nom(dades, nullptr);
+    TFNom nom(sessio, nullptr);
     TAboutBox sobre(nullptr);
-    TFInformeFinal informe(dades, nullptr);
+    TFInformeFinal informe(sessio.Resum(), nullptr);
     TFAjuda ajuda(nullptr);
     for (QWidget* dialeg : std::initializer_list<QWidget*>{&nom, &sobre, &informe, &ajuda}) {
         dialeg->show();
@@ -392,9 +392,8 @@ void TstAccessibilitat::elsMenusEsDiuenSensePunts()
 
 void TstAccessibilitat::lesImatgesSonImatges()
 {
-    Dades dades;
     TAboutBox sobre(nullptr);
-    TFInformeFinal informe(dades, nullptr);
+    TFInformeFinal informe(ResumDeSessio{}, nullptr);
     for (auto [dialeg, nom] :
          {std::pair<QWidget*, const char*>{&sobre, "ProgramIcon"}, {&informe, "Image1"}}) {
         QAccessibleInterface* imatge =
@@ -408,8 +407,8 @@ void TstAccessibilitat::lesImatgesSonImatges()
 // reads: the About box's short labels, and the purpose of the table choice.
 void TstAccessibilitat::elsDialegsDiuenElQueCalla()
 {
-    Dades dades;
-    TFTria tria(dades, nullptr);
+    Sessio sessio = SessioLliure();
+    TFTria tria(sessio, nullptr);
     const QString proposit =
         QAccessible::queryAccessibleInterface(&tria)->text(QAccessible::Description);
     for (const QString& opcio : Control<ui::GrupRadio>(tria, "RGGeneral").items())
@@ -429,14 +428,8 @@ void TstAccessibilitat::elsDialegsEsDiuenAmbElBoto()
     QCOMPARE(DitAmbElControl(*QApplication::focusWidget()),
              "Xifrolles Versió " + QString::fromLatin1(Versio) + ".");
 
-    Dades dades;
-    dades.NomAlumne = "Pol & Anna";
-    dades.UnaTaula = true;
-    dades.TaulaTriada = 7;
-    dades.NumFetes = 4;
-    dades.NumEncerts = 2;
-    dades.Fallades[7][1] = true;
-    TFInformeFinal informe(dades, nullptr);
+    TFInformeFinal informe(
+        ResumDeSessio{"Pol & Anna", true, 7, 4, 2, CalculaPuntuacio(4, 2), {{7, 1}}}, nullptr);
     MostraIActiva(informe);
     QCOMPARE(QApplication::focusWidget(), &Control<QWidget>(informe, "BitBtn1"));
     QCOMPARE(DitAmbElControl(*QApplication::focusWidget()),

@@ -263,10 +263,12 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         return contestador.errors.join(QStringLiteral("; "));
     // The report shows what was missed in the session it ends.
     if (contestador.llistes.size() > m_llistes) {
-        Dades vistes;
+        std::vector<Producte> vistes;
         for (const auto& [taula, factor] : m_repas.fallades)
-            vistes.Fallades[taula][factor] = true;
-        if (contestador.llistes.back() != QString::fromStdString(TextPerRepassar(vistes)))
+            vistes.push_back({taula, factor});
+        const QString llista =
+            QString::fromStdString(TextPerRepassar(vistes)).replace(QChar::Nbsp, u' ');
+        if (contestador.llistes.back() != llista)
             return "the report's list is not what was missed: " + contestador.llistes.back();
         if (!contestador.llistes.back().isEmpty())
             ++m_llistesAmbFallades;

@@ -331,11 +331,12 @@ void TstTaula::taulaDel7AmbUnaFallada()
     QFETCH(QString, segonaErrada);
     QFETCH(QString, comentari);
     QFETCH(QString, estadistiques);
-    Dades dades;
-    dades.UnaTaula = true;
-    dades.TaulaTriada = 7;
-    dades.TornaAPreguntar = tornaAPreguntar;
-    Finestra f(dades, {});
+    Finestra f(
+        [&](Sessio& sessio) {
+            sessio.TriaUnaTaula(7);
+            sessio.PosaTornaAPreguntar(tornaAPreguntar);
+        },
+        {});
     QStringList fetes;
     Informe informe;
     bool fallada = false;
@@ -371,10 +372,10 @@ void TstTaula::taulaDel7AmbUnaFallada()
 
 void TstTaula::dialegAbansDeMostrarNoComencaSessio()
 {
-    Dades dades;
-    EstatSorteig sorteig;
-    AtzarGuionat atzar;
-    TForm1 form(dades, sorteig, atzar);
+    auto propi = std::make_unique<AtzarGuionat>();
+    AtzarGuionat& atzar = *propi;
+    Sessio sessio(std::move(propi));
+    TForm1 form(sessio);
     QDialog dialeg(&form);
     QuanAparegui([](QWidget& finestra) { finestra.close(); });
     form.MostraModal(dialeg);
