@@ -223,7 +223,9 @@ void TForm1::BReintentarClick()
 }
 
 // Each command opens a fresh modal dialog, released as soon as it closes. The
-// help alone is kept, and is not modal.
+// help alone is kept, and is not modal. Once the window has appeared, the
+// window coming back active as a dialog closes starts a new session; Restart
+// starts its one after both of its dialogs.
 
 void TForm1::ActSortirExecute()
 {
@@ -231,6 +233,7 @@ void TForm1::ActSortirExecute()
         TFInformeFinal informe(m_sessio.Resum(), this);
         MostraModal(informe);
     }
+    FormActivate();
     close();
 }
 
@@ -238,8 +241,11 @@ void TForm1::ActNomExecute()
 {
     TFNom nom(m_sessio, this);
     MostraModal(nom);
+    if (JaMostrada())
+        FormActivate();
 }
 
+// At start-up and within Restart, each of which starts the session itself.
 void TForm1::ActOpcionsExecute()
 {
     TFTria tria(m_sessio, this);
@@ -267,6 +273,7 @@ void TForm1::MAjudaSobreClick()
 {
     TAboutBox sobre(this);
     MostraModal(sobre);
+    FormActivate();
 }
 
 // The pad types as the keyboard does, at the end of the answer and through

@@ -214,6 +214,9 @@ void TstTria::transicions_data()
     const Pesos iguals{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
     const Pesos nomesLa7{0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
     const Clic la7{Bloc::Taules, 5};
+    QTest::newRow("algunes mes i una taula, d'acord")
+        << QList<Clic>{{Bloc::General, AlgunesMes}, la7} << true << true << nomesLa7 << PerOrdre
+        << false << true;
     QTest::newRow("una taula i totes igual, d'acord")
         << QList<Clic>{la7, {Bloc::General, TotesIgual}} << true << false << iguals << PerOrdre
         << false << false;
@@ -256,6 +259,15 @@ void TstTria::transicions()
         QCOMPARE(Control<QWidget>(d, "PnTaules").isVisible(), panell);
         QCOMPARE(Grup(d, "RGTipusPreguntes").isVisible(), ordre);
         QVERIFY(!(panell && ordre));
+        // One choice at a time: a screen reader calls every selected item checked.
+        int marcats = 0;
+        for (const char* grup : {"RGGeneral", "RGTaules"})
+            for (const QRadioButton* boto : Grup(d, grup).findChildren<QRadioButton*>())
+                marcats += boto->isChecked() ? 1 : 0;
+        QVERIFY2(marcats <= 1, qPrintable(QStringLiteral("%1 items of \"Vull practicar unes "
+                                                         "quantes taules\" and \"Vull pràcticar "
+                                                         "només la taula del\" show as checked")
+                                              .arg(marcats)));
         if (ambDAcord)
             DAcord(d);
         else
