@@ -7,7 +7,6 @@
 
 #include "core/missatges.h"
 #include "ui/desplacable.h"
-#include "ui/escala.h"
 #include "ui/etiqueta.h"
 #include "ui/lector.h"
 
@@ -16,8 +15,7 @@ namespace xifrolet {
 TFInformeFinal::TFInformeFinal(ResumDeSessio resum, QWidget* parent)
     : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFInformeFinal>()), m_resum(std::move(resum))
 {
-    m_ui->setupUi(this);
-    ui::AplicaEscala(*this);
+    Munta(*m_ui);
     move(74, 90); // where it first appears on the screen
     ui::Destaca(*m_ui->LbPuntuacio, 1.33);
 }

@@ -7,7 +7,6 @@
 
 #include "core/sessio.h"
 #include "ui/campdetext.h"
-#include "ui/escala.h"
 #include "ui/etiqueta.h"
 
 namespace xifrolet {
@@ -15,8 +14,7 @@ namespace xifrolet {
 TFNom::TFNom(Sessio& sessio, QWidget* parent)
     : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFNom>()), m_sessio(sessio)
 {
-    m_ui->setupUi(this);
-    ui::AplicaEscala(*this);
+    Munta(*m_ui);
     move(200, 168); // where it first appears on the screen
     ui::Destaca(*m_ui->LbComEtDius, 1.33);
     ui::CaractersSencers(*m_ui->EdNom);

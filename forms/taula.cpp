@@ -12,18 +12,14 @@
 #include "forms/nom.h"
 #include "forms/sobre.h"
 #include "forms/tria.h"
+#include "ui/ampliacio.h"
 #include "ui/botons.h"
 #include "ui/dialeg.h"
 #include "ui/escala.h"
 #include "ui/etiqueta.h"
 #include "ui/icona.h"
 #include "ui/lector.h"
-
-#include <QInputDevice>
-#include <QKeyEvent>
-
-#include <algorithm>
-#include <array>
+#include "ui/teclatnumeric.h"
 
 namespace xifrolet {
 
@@ -32,15 +28,6 @@ namespace {
 bool EsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// At a whiteboard or a tablet there is no keyboard to type the answer with.
-bool HiHaPantallaTactil()
-{
-    const auto dispositius = QInputDevice::devices();
-    return std::any_of(dispositius.begin(), dispositius.end(), [](const QInputDevice* d) {
-        return d->type() == QInputDevice::DeviceType::TouchScreen;
-    });
 }
 
 } // namespace
@@ -82,25 +69,11 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
     connect(m_ui->MAjudaComFunciona, &QAction::triggered, this, &TForm1::MAjudaComFuncionaClick);
     connect(m_ui->MAjudaSobre, &QAction::triggered, this, &TForm1::MAjudaSobreClick);
 
-    const std::array tecles{m_ui->BTecla0, m_ui->BTecla1, m_ui->BTecla2, m_ui->BTecla3,
-                            m_ui->BTecla4, m_ui->BTecla5, m_ui->BTecla6, m_ui->BTecla7,
-                            m_ui->BTecla8, m_ui->BTecla9};
-    for (int xifra = 0; xifra < 10; ++xifra) {
-        connect(tecles[xifra], &QPushButton::clicked, this,
-                [this, xifra] { BTeclaClick(QChar(u'0' + xifra)); });
-    }
-    connect(m_ui->BEsborra, &QPushButton::clicked, this, &TForm1::BEsborraClick);
+    m_ui->PnTeclat->EscriuA(*m_ui->EResultat);
     connect(m_ui->ActTeclat, &QAction::toggled, this, &TForm1::ActTeclatExecute);
-    connect(m_ui->ActAmplia, &QAction::triggered, this, &TForm1::ActAmpliaExecute);
-    connect(m_ui->ActRedueix, &QAction::triggered, this, &TForm1::ActRedueixExecute);
-    connect(m_ui->ActMidaNormal, &QAction::triggered, this, &TForm1::ActMidaNormalExecute);
-
-    // A window made while the program shows at another size starts at it.
-    ui::AplicaEscala(*this);
-    if (ui::Escala() != ui::PassosDEscala.front())
-        ui::RedimensionaAEscala(*this, ui::Escala() / 100.0);
-    HabilitaMides();
-    m_ui->ActTeclat->setChecked(HiHaPantallaTactil());
+    m_ampliacio =
+        new ui::Ampliacio(*this, *m_ui->ActAmplia, *m_ui->ActRedueix, *m_ui->ActMidaNormal);
+    m_ui->ActTeclat->setChecked(ui::TeclatNumeric::HiHaPantallaTactil());
 }
 
 TForm1::~TForm1() = default;
@@ -276,24 +249,6 @@ void TForm1::MAjudaSobreClick()
     FormActivate();
 }
 
-// The pad types as the keyboard does, at the end of the answer and through
-// its filter and length limit; its buttons never take the focus, so Enter
-// and the Alt letters go on working.
-
-void TForm1::BTeclaClick(QChar xifra)
-{
-    m_ui->EResultat->setFocus();
-    m_ui->EResultat->end(false);
-    m_ui->EResultat->insert(QString(xifra));
-}
-
-void TForm1::BEsborraClick()
-{
-    m_ui->EResultat->setFocus();
-    m_ui->EResultat->end(false);
-    m_ui->EResultat->backspace();
-}
-
 void TForm1::ActTeclatExecute(bool mostrat)
 {
     const QSize abans = ui::MidaMinima(*this);
@@ -303,77 +258,8 @@ void TForm1::ActTeclatExecute(bool mostrat)
     resize(mida + (ui::MidaMinima(*this) - abans));
     ui::FesLloc(*this);
     // A pad that does not fit on the screen at this size brings the size down.
-    while (!ui::RedimensionaAEscala(*this, 1.0) && ui::Escala() > ui::PassosDEscala.front())
-        ActRedueixExecute();
-}
-
-void TForm1::ActAmpliaExecute()
-{
-    const auto seguent =
-        std::upper_bound(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), ui::Escala());
-    if (seguent != ui::PassosDEscala.end())
-        CanviaEscala(*seguent);
-}
-
-void TForm1::ActRedueixExecute()
-{
-    const auto pas =
-        std::lower_bound(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), ui::Escala());
-    if (pas != ui::PassosDEscala.begin())
-        CanviaEscala(*(pas - 1));
-}
-
-void TForm1::ActMidaNormalExecute()
-{
-    CanviaEscala(ui::PassosDEscala.front());
-}
-
-// Every window at the size asked, the window growing or shrinking with it;
-// a larger size at which the window would not fit on the screen is not
-// taken.
-void TForm1::CanviaEscala(int percent)
-{
-    const int abans = ui::Escala();
-    const QSize mida = size();
-    ui::PosaEscala(percent);
-    ui::AplicaEscala(*this);
-    if (!ui::RedimensionaAEscala(*this, double(percent) / abans) && percent > abans) {
-        // Measuring it made the window as large as that size needs.
-        ui::PosaEscala(abans);
-        ui::AplicaEscala(*this);
-        ui::MidaMinima(*this);
-        resize(mida);
+    while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
     }
-    HabilitaMides();
-}
-
-void TForm1::HabilitaMides()
-{
-    m_ui->ActAmplia->setEnabled(ui::Escala() < ui::PassosDEscala.back());
-    m_ui->ActRedueix->setEnabled(ui::Escala() > ui::PassosDEscala.front());
-    m_ui->ActMidaNormal->setEnabled(ui::Escala() > ui::PassosDEscala.front());
-}
-
-// Ctrl++ reaches the program as other keys on some keyboards: with Shift
-// where "+" is a shifted key, as "=" when Shift is left out, or from the
-// keypad. None of these is a shortcut of its own: two shortcuts of one
-// command matching one key press would make it ambiguous, and nothing runs.
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    const auto modificadors = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    QAction* accio = nullptr;
-    if (modificadors == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
-            accio = m_ui->ActAmplia;
-        else if (event->key() == Qt::Key_Minus)
-            accio = m_ui->ActRedueix;
-        else if (event->key() == Qt::Key_0)
-            accio = m_ui->ActMidaNormal;
-    }
-    if (accio)
-        accio->trigger();
-    else
-        ui::FinestraPrincipal::keyPressEvent(event);
 }
 
 } // namespace xifrolet

@@ -17,6 +17,10 @@ class Sessio;
 struct Producte;
 class TFAjuda;
 
+namespace ui {
+class Ampliacio;
+}
+
 // The main window: runs the drill, one product at a time, asking the session
 // and showing what it answers, and carries the commands that open the
 // dialogs.
@@ -33,7 +37,6 @@ public:
 protected:
     // Session start.
     void FormActivate() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PreparaPregunta();
@@ -54,20 +57,15 @@ private:
     void MAjudaComFuncionaClick();
     void MAjudaSobreClick();
 
-    void BTeclaClick(QChar xifra);
-    void BEsborraClick();
     void ActTeclatExecute(bool mostrat);
-    void ActAmpliaExecute();
-    void ActRedueixExecute();
-    void ActMidaNormalExecute();
-    void CanviaEscala(int percent);
-    void HabilitaMides();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     Sessio& m_sessio;
     // The help window, made when first asked for and kept: it is not modal,
     // and asking again brings the same one to the front.
     TFAjuda* m_ajuda = nullptr;
+    // The "Visualitza" sizes, made with the window and owned by it.
+    ui::Ampliacio* m_ampliacio = nullptr;
 };
 
 } // namespace xifrolet

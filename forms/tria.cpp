@@ -6,7 +6,6 @@
 #include "ui_tria.h"
 
 #include "core/sessio.h"
-#include "ui/escala.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -16,8 +15,7 @@ namespace xifrolet {
 TFTria::TFTria(Sessio& sessio, QWidget* parent)
     : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFTria>()), m_sessio(sessio)
 {
-    m_ui->setupUi(this);
-    ui::AplicaEscala(*this);
+    Munta(*m_ui);
     move(13, 57); // where it first appears on the screen
     // Said with the title when the dialog opens: a screen reader user cannot
     // glance over the groups to see what can be chosen.
