@@ -58,6 +58,7 @@ private slots:
     void ordreDeTabulacio();
     void esDiuAmbElFocus_data();
     void esDiuAmbElFocus();
+    void laSolucioEsDiuComLEnunciat();
     void elTabuladorEntraPelMarcat_data();
     void elTabuladorEntraPelMarcat();
     void nomsSensePunts_data();
@@ -275,6 +276,28 @@ void TstAccessibilitat::esDiuAmbElFocus()
     }
     QCOMPARE(lector->text(QAccessible::Description), descripcio);
     QCOMPARE(passat, cami);
+}
+
+// After a second miss, with the option to be asked again, the right product
+// shows, and a screen reader hears it read aloud as the statement is.
+void TstAccessibilitat::laSolucioEsDiuComLEnunciat()
+{
+    Finestra f([](Sessio& sessio) { sessio.PosaTornaAPreguntar(true); }, {12, 7},
+               AtzarGuionat::Despres::Lliure); // 6 x 7
+    f.respon("41");
+    PremAlt(Qt::Key_T);
+    f.respon("41");
+    QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé. 6 x 7 = 42");
+    QWidget* enfocat = QApplication::focusWidget();
+    QCOMPARE(enfocat, &f.boto("BUnAltre"));
+    const QString dit =
+        QAccessible::queryAccessibleInterface(enfocat)->text(QAccessible::Description);
+    QVERIFY2(dit.startsWith("Llàstima, però no ho has fet bé. 6 per 7 fan 42. "),
+             qPrintable("after a second miss a screen reader is to hear the right product read "
+                        "aloud, \"6 per 7 fan 42\"; it hears: " +
+                        dit));
+    QCOMPARE(dit, "Llàstima, però no ho has fet bé. 6 per 7 fan 42. Has fet 2 multiplicacions. I "
+                  "n'has encertat 0. Per tornar a provar, prem Alt i T.");
 }
 
 // Tab comes into a radio group at its selected item, or at the first when
