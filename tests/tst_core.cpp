@@ -664,14 +664,13 @@ void TstCore::frases()
              felicitacio);
     QCOMPARE(QString::fromStdString(TextTotal(dades)), "Has fet 9 multiplicacions.");
     QCOMPARE(QString::fromStdString(TextEncerts(dades)), "I n'has encertat 7.");
-    ResumDeSessio resum = g.sessio.Resum();
+    const ResumDeSessio resum = g.sessio.Resum();
     QCOMPARE(QString::fromStdString(TextComentari(resum)), comentari);
     QCOMPARE(QString::fromStdString(TextEstadistiques(resum)), "i n'has encertat 7.");
     QCOMPARE(QString::fromStdString(TextPuntuacio(resum)), "Has tret un 7.");
     QCOMPARE(QString::fromStdString(TextTipusTaula(resum)), "de diverses taules de multiplicar");
-    resum.UnaTaula = true;
-    resum.TaulaTriada = 6;
-    QCOMPARE(QString::fromStdString(TextTipusTaula(resum)), "de la taula del 6");
+    const ResumDeSessio delSis{{}, true, 6, 9, 7, 7, {}};
+    QCOMPARE(QString::fromStdString(TextTipusTaula(delSis)), "de la taula del 6");
     QCOMPARE(QString::fromStdString(TextEnunciat({6, 7})), "6 x 7");
     QCOMPARE(QString::fromStdString(TextEnunciat({9, 10})), "9 x 10");
     QCOMPARE(QString::fromStdString(TextEnunciatDit({9, 10})), "9 per 10");

@@ -176,8 +176,7 @@ void TstDialegs::perRepassar()
     QFETCH(QList<QPoint>, fallades);
     QFETCH(QString, text);
     QFETCH(QString, dit);
-    ResumDeSessio resum;
-    resum.NumFetes = 200;
+    ResumDeSessio resum{{}, false, 0, 200, 0, 0, {}};
     for (const QPoint& producte : fallades)
         resum.PerRepassar.push_back({producte.x(), producte.y()});
     std::sort(resum.PerRepassar.begin(), resum.PerRepassar.end(), [](auto a, auto b) {
