@@ -4,9 +4,7 @@
 // Time per answered question through the drill window: the answer typed key
 // by key, Enter, then Enter again for the next question. The baseline is the
 // same keys sent to a bare line edit, in blocks taken by turns.
-#include "core/atzar.h"
-#include "core/dades.h"
-#include "core/sorteig.h"
+#include "core/sessio.h"
 #include "forms/taula.h"
 
 #include <QApplication>
@@ -53,11 +51,10 @@ void Mostra(QWidget& finestra)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    xifrolet::Dades dades;
-    xifrolet::EstatSorteig sorteig;
     // Left unseeded, so that every run asks the same questions.
-    xifrolet::AtzarDelRellotge atzar;
-    xifrolet::TForm1 form(dades, sorteig, atzar);
+    xifrolet::Sessio sessio(std::make_unique<xifrolet::AtzarDelRellotge>());
+    const xifrolet::Dades& dades = sessio.dades();
+    xifrolet::TForm1 form(sessio);
     QLineEdit& resultat = *form.findChild<QLineEdit*>(QStringLiteral("EResultat"));
     const QLabel& enunciat = *form.findChild<QLabel*>(QStringLiteral("LbEnunciat"));
     Mostra(form);

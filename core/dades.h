@@ -17,8 +17,8 @@ enum Pes : std::uint16_t { Mai = 0, Poc = 1, Molt = 2 };
 enum TipusPregunta : std::uint16_t { PerOrdre = 0, Saltejada = 1, QualsevolOrdre = 2 };
 
 // The session state that ties the windows together: who practises, what,
-// and how the session under way has gone. Plain data; the dialogs write it,
-// the drill reads it and keeps the tallies in it.
+// and how the session under way has gone. The session (core/sessio.h) keeps
+// it and changes it through its operations; the windows only read it.
 struct Dades {
     TextCurt NomAlumne;
     std::array<std::uint16_t, 10> PesTaula{Molt, Molt, Molt, Molt, Molt,

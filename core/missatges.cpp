@@ -3,8 +3,6 @@
 
 #include "core/missatges.h"
 
-#include "core/dades.h"
-
 #include <charconv>
 #include <cstdint>
 
@@ -12,47 +10,48 @@ namespace xifrolet {
 
 namespace {
 
+// U+00A0 in UTF-8.
+constexpr std::string_view EspaiFix = "\xC2\xA0";
+
 // A greeting carrying the learner's name is a short text like the name.
-std::string Salutacio(const Dades& dades, std::string_view ambNom, std::string_view anonima)
+std::string Salutacio(const TextCurt& nom, std::string_view ambNom, std::string_view anonima)
 {
-    if (dades.NomAlumne.empty())
+    if (nom.empty())
         return std::string(anonima);
-    return TextCurt(dades.NomAlumne.str() + std::string(ambNom)).str();
+    return TextCurt(nom.str() + std::string(ambNom)).str();
 }
 
-std::string Producte(std::uint16_t taula, std::uint16_t segonFactor, std::string_view per,
-                     std::string_view fan)
+std::string ProducteAmb(const Producte& producte, std::string_view per, std::string_view fan)
 {
-    return std::to_string(taula) + std::string(per) + std::to_string(segonFactor) +
-           std::string(fan) + std::to_string(taula * segonFactor);
+    return std::to_string(producte.Taula) + std::string(per) +
+           std::to_string(producte.SegonFactor) + std::string(fan) +
+           std::to_string(producte.Resultat());
 }
 
-std::string PerRepassar(const Dades& dades, std::string_view per, std::string_view fan)
+std::string PerRepassar(const std::vector<Producte>& productes, std::string_view per,
+                        std::string_view fan)
 {
     std::string text;
-    for (std::uint16_t taula = 0; taula < dades.Fallades.size(); ++taula) {
-        for (std::uint16_t factor = 0; factor < dades.Fallades[taula].size(); ++factor) {
-            if (!dades.Fallades[taula][factor])
-                continue;
-            text += text.empty() ? "Per repassar: " : ", ";
-            text += Producte(taula, factor, per, fan);
-        }
+    for (const Producte& producte : productes) {
+        text += text.empty() ? "Per repassar: " : ", ";
+        text += ProducteAmb(producte, per, fan);
     }
     return text.empty() ? text : text + ".";
+}
+
+std::string Felicitacio(const TextCurt& nom)
+{
+    if (nom.empty())
+        return "Molt bé!";
+    return TextCurt("Molt bé, " + nom.str() + "!").str();
 }
 
 } // namespace
 
 std::string TextPregunta(const Dades& dades)
 {
-    return Salutacio(dades, ", quin ", "Quin ") + "és el resultat d'aquesta multiplicació?";
-}
-
-std::string TextFelicitacio(const Dades& dades)
-{
-    if (dades.NomAlumne.empty())
-        return "Molt bé!";
-    return TextCurt("Molt bé, " + dades.NomAlumne.str() + "!").str();
+    return Salutacio(dades.NomAlumne, ", quin ", "Quin ") +
+           "és el resultat d'aquesta multiplicació?";
 }
 
 std::string TextTotal(const Dades& dades)
@@ -65,60 +64,99 @@ std::string TextEncerts(const Dades& dades)
     return "I n'has encertat " + std::to_string(dades.NumEncerts) + ".";
 }
 
-std::string TextEnunciat(std::uint16_t taula, std::uint16_t segonFactor)
+std::string TextEnunciat(const Producte& producte)
 {
-    return std::to_string(taula) + " x " + std::to_string(segonFactor);
+    return std::to_string(producte.Taula) + " x " + std::to_string(producte.SegonFactor);
 }
 
-std::string TextSolucio(std::uint16_t taula, std::uint16_t segonFactor)
+std::string TextEnunciatDit(const Producte& producte)
 {
-    return Producte(taula, segonFactor, " x ", " = ");
+    return std::to_string(producte.Taula) + " per " + std::to_string(producte.SegonFactor);
 }
 
-std::string TextSolucioDita(std::uint16_t taula, std::uint16_t segonFactor)
+std::string TextNomDelResultat(const Producte& producte)
 {
-    return Producte(taula, segonFactor, " per ", " fan ");
+    return "Resultat de " + TextEnunciatDit(producte);
 }
 
-std::int32_t CalculaPuntuacio(const Dades& dades)
+std::string TextSolucio(const Producte& producte)
 {
-    if (dades.NumFetes < 1)
-        return 0;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(dades.NumEncerts) * 10 /
-                                     dades.NumFetes);
+    return ProducteAmb(producte, " x ", " = ");
 }
 
-std::string TextComentari(const Dades& dades)
+std::string TextSolucioDita(const Producte& producte)
 {
-    return Salutacio(dades, ", avui ", "Avui ") + "has fet " + std::to_string(dades.NumFetes) +
-           " multiplicacions";
+    return ProducteAmb(producte, " per ", " fan ");
 }
 
-std::string TextTipusTaula(const Dades& dades)
+std::string TextVeredicte(const Dades& dades, const Comprovacio& comprovacio,
+                          const Producte& pregunta)
 {
-    if (dades.UnaTaula)
-        return "de la taula del " + std::to_string(dades.TaulaTriada);
+    switch (comprovacio.Resultat) {
+    case Veredicte::Encert:
+        return Felicitacio(dades.NomAlumne);
+    case Veredicte::ErradaAmbSolucio:
+        return std::string(TextConsol) + " " + TextSolucio(pregunta);
+    case Veredicte::Errada:
+        break;
+    }
+    return std::string(TextConsol);
+}
+
+std::string TextVeredicteDit(const Dades& dades, const Comprovacio& comprovacio,
+                             const Producte& pregunta)
+{
+    std::string dit = comprovacio.Resultat == Veredicte::ErradaAmbSolucio
+                          ? std::string(TextConsol) + " " + TextSolucioDita(pregunta) + "."
+                          : TextVeredicte(dades, comprovacio, pregunta);
+    dit += " " + TextTotal(dades) + " " + TextEncerts(dades);
+    if (comprovacio.Resultat != Veredicte::Encert)
+        dit += " Per tornar a provar, prem Alt i T.";
+    return dit;
+}
+
+std::string TextComentari(const ResumDeSessio& resum)
+{
+    return Salutacio(resum.NomAlumne, ", avui ", "Avui ") + "has fet " +
+           std::to_string(resum.NumFetes) + " multiplicacions";
+}
+
+std::string TextTipusTaula(const ResumDeSessio& resum)
+{
+    if (resum.UnaTaula)
+        return "de la taula del " + std::to_string(resum.TaulaTriada);
     return "de diverses taules de multiplicar";
 }
 
-std::string TextEstadistiques(const Dades& dades)
+std::string TextEstadistiques(const ResumDeSessio& resum)
 {
-    return "i n'has encertat " + std::to_string(dades.NumEncerts) + ".";
+    return "i n'has encertat " + std::to_string(resum.NumEncerts) + ".";
 }
 
-std::string TextPuntuacio(std::int32_t puntuacio)
+std::string TextPuntuacio(const ResumDeSessio& resum)
 {
-    return "Has tret un " + std::to_string(puntuacio) + ".";
+    return "Has tret un " + std::to_string(resum.Puntuacio) + ".";
 }
 
-std::string TextPerRepassar(const Dades& dades)
+std::string TextPerRepassar(const std::vector<Producte>& productes)
 {
-    return PerRepassar(dades, " x ", " = ");
+    const std::string per = std::string(EspaiFix) + "x" + std::string(EspaiFix);
+    const std::string fan = std::string(EspaiFix) + "=" + std::string(EspaiFix);
+    return PerRepassar(productes, per, fan);
 }
 
-std::string TextPerRepassarDit(const Dades& dades)
+std::string TextPerRepassarDit(const std::vector<Producte>& productes)
 {
-    return PerRepassar(dades, " per ", " fan ");
+    return PerRepassar(productes, " per ", " fan ");
+}
+
+std::string TextInformeDit(const ResumDeSessio& resum)
+{
+    std::string dit = TextComentari(resum) + " " + TextTipusTaula(resum) + " " +
+                      TextEstadistiques(resum) + " " + TextPuntuacio(resum);
+    if (!resum.PerRepassar.empty())
+        dit += " " + TextPerRepassarDit(resum.PerRepassar);
+    return dit;
 }
 
 std::optional<std::int32_t> ConverteixEnter(std::string_view text)

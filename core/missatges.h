@@ -3,37 +3,54 @@
 
 #pragma once
 
+#include "core/sessio.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xifrolet {
 
-struct Dades;
+// Every sentence the program shows or has a screen reader say, in UTF-8,
+// made whole from what the session answers.
 
-// The drill's sentences, in UTF-8, built from the session state.
+// The drill window.
 std::string TextPregunta(const Dades& dades);
-std::string TextFelicitacio(const Dades& dades);
-inline constexpr std::string_view TextConsol = "Llàstima, però no ho has fet bé.";
 std::string TextTotal(const Dades& dades);
 std::string TextEncerts(const Dades& dades);
-std::string TextEnunciat(std::uint16_t taula, std::uint16_t segonFactor);
+// The statement, "7 x 1", and as a screen reader says it, "7 per 1".
+std::string TextEnunciat(const Producte& producte);
+std::string TextEnunciatDit(const Producte& producte);
+// The name of the field where the answer is typed: "Resultat de 7 per 1".
+std::string TextNomDelResultat(const Producte& producte);
+// The praise or the consolation after a check of `pregunta`, with the right
+// product after a second miss: "Llàstima, però no ho has fet bé. 7 x 1 = 7".
+std::string TextVeredicte(const Dades& dades, const Comprovacio& comprovacio,
+                          const Producte& pregunta);
+// What a screen reader hears after a check: the verdict, products read
+// aloud, both tallies, and after a miss how to try again.
+std::string TextVeredicteDit(const Dades& dades, const Comprovacio& comprovacio,
+                             const Producte& pregunta);
+inline constexpr std::string_view TextConsol = "Llàstima, però no ho has fet bé.";
 // The statement with its result, "7 x 1 = 7", and as a screen reader says it.
-std::string TextSolucio(std::uint16_t taula, std::uint16_t segonFactor);
-std::string TextSolucioDita(std::uint16_t taula, std::uint16_t segonFactor);
+std::string TextSolucio(const Producte& producte);
+std::string TextSolucioDita(const Producte& producte);
 
-// The final report's four lines.
-std::int32_t CalculaPuntuacio(const Dades& dades);
-std::string TextComentari(const Dades& dades);
-std::string TextTipusTaula(const Dades& dades);
-std::string TextEstadistiques(const Dades& dades);
-std::string TextPuntuacio(std::int32_t puntuacio);
+// The final report's four lines, top to bottom.
+std::string TextComentari(const ResumDeSessio& resum);
+std::string TextTipusTaula(const ResumDeSessio& resum);
+std::string TextEstadistiques(const ResumDeSessio& resum);
+std::string TextPuntuacio(const ResumDeSessio& resum);
 // Beneath the report's lines, every product with a wrong check in the
-// session, by table and second factor: "Per repassar: 6 x 9 = 54, 7 x 1 = 7.";
-// empty when none was wrong. The second as a screen reader says it.
-std::string TextPerRepassar(const Dades& dades);
-std::string TextPerRepassarDit(const Dades& dades);
+// session: "Per repassar: 6 x 9 = 54, 7 x 1 = 7.", a no-break space between
+// the parts of each product, so that only the spaces after the commas break
+// a line; empty when none was wrong. The second as a screen reader says it.
+std::string TextPerRepassar(const std::vector<Producte>& productes);
+std::string TextPerRepassarDit(const std::vector<Producte>& productes);
+// The whole report as a screen reader hears it with its button.
+std::string TextInformeDit(const ResumDeSessio& resum);
 
 // Reads a whole number written in decimal: an optional sign and ASCII
 // digits, nothing else, within the range of a 32-bit integer.

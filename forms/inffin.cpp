@@ -5,60 +5,38 @@
 
 #include "ui_inffin.h"
 
-#include "core/dades.h"
 #include "core/missatges.h"
 #include "ui/desplacable.h"
-#include "ui/escala.h"
 #include "ui/etiqueta.h"
 #include "ui/lector.h"
 
-#include <QRegularExpression>
-
 namespace xifrolet {
 
-TFInformeFinal::TFInformeFinal(const Dades& dades, QWidget* parent)
-    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFInformeFinal>()), m_dades(dades)
+TFInformeFinal::TFInformeFinal(ResumDeSessio resum, QWidget* parent)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFInformeFinal>()), m_resum(std::move(resum))
 {
-    m_ui->setupUi(this);
-    ui::AplicaEscala(*this);
+    Munta(*m_ui);
     move(74, 90); // where it first appears on the screen
     ui::Destaca(*m_ui->LbPuntuacio, 1.33);
 }
 
 TFInformeFinal::~TFInformeFinal() = default;
 
-void TFInformeFinal::CalculaPuntuacio()
-{
-    Puntuacio = xifrolet::CalculaPuntuacio(m_dades);
-}
-
 void TFInformeFinal::FormActivate()
 {
-    CalculaPuntuacio();
-    ui::PosaText(*m_ui->LbComentari, TextComentari(m_dades));
-    ui::PosaText(*m_ui->LbTipusTaula, TextTipusTaula(m_dades));
-    ui::PosaText(*m_ui->LbEstadistiques, TextEstadistiques(m_dades));
-    ui::PosaText(*m_ui->LbPuntuacio, TextPuntuacio(Puntuacio));
+    Puntuacio = m_resum.Puntuacio;
+    ui::PosaText(*m_ui->LbComentari, TextComentari(m_resum));
+    ui::PosaText(*m_ui->LbTipusTaula, TextTipusTaula(m_resum));
+    ui::PosaText(*m_ui->LbEstadistiques, TextEstadistiques(m_resum));
+    ui::PosaText(*m_ui->LbPuntuacio, TextPuntuacio(m_resum));
     // Last, so that the window has grown for the other lines when it grows
     // for this one, up to the screen's height.
-    const std::string perRepassar = TextPerRepassar(m_dades);
-    m_ui->SbPerRepassar->setVisible(!perRepassar.empty());
-    // A product never breaks across lines: only the spaces after its commas.
-    static const QRegularExpression dinsDUnProducte(QStringLiteral("(?<=[0-9x=]) (?=[0-9x=])"));
-    ui::PosaText(*m_ui->LbPerRepassar, QString::fromStdString(perRepassar)
-                                           .replace(dinsDUnProducte, QString(QChar::Nbsp))
-                                           .toStdString());
+    m_ui->SbPerRepassar->setVisible(!m_resum.PerRepassar.empty());
+    ui::PosaText(*m_ui->LbPerRepassar, TextPerRepassar(m_resum.PerRepassar));
     ui::CapALaPantalla(*this);
-
-    // Heard as one, with the button that has the focus, products read aloud;
-    // the farewell is a line a reader reads by itself as the window opens.
-    QStringList dit;
-    for (const QLabel* linia :
-         {m_ui->LbComentari, m_ui->LbTipusTaula, m_ui->LbEstadistiques, m_ui->LbPuntuacio})
-        dit << linia->text();
-    if (!perRepassar.empty())
-        dit << QString::fromStdString(TextPerRepassarDit(m_dades));
-    ui::DiuAmbElControl(*m_ui->BitBtn1, dit.join(u' '));
+    // Heard as one, with the button that has the focus; the farewell is a
+    // line a reader reads by itself as the window opens.
+    ui::DiuAmbElControl(*m_ui->BitBtn1, QString::fromStdString(TextInformeDit(m_resum)));
 }
 
 } // namespace xifrolet

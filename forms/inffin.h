@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/sessio.h"
 #include "ui/dialeg.h"
 
 #include <cstdint>
@@ -14,14 +15,12 @@ class TFInformeFinal;
 
 namespace xifrolet {
 
-struct Dades;
-
 // The final report: what the session under way came to, with a mark out of
-// 10. It reads the session state and changes nothing.
+// 10, as the session summed it up.
 class TFInformeFinal : public ui::Dialeg {
     Q_OBJECT
 public:
-    TFInformeFinal(const Dades& dades, QWidget* parent);
+    TFInformeFinal(ResumDeSessio resum, QWidget* parent);
     ~TFInformeFinal() override;
 
     std::int32_t Puntuacio = 0;
@@ -30,10 +29,8 @@ protected:
     void FormActivate() override;
 
 private:
-    void CalculaPuntuacio();
-
     std::unique_ptr<Ui::TFInformeFinal> m_ui;
-    const Dades& m_dades;
+    const ResumDeSessio m_resum;
 };
 
 } // namespace xifrolet

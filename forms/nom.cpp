@@ -5,24 +5,22 @@
 
 #include "ui_nom.h"
 
-#include "core/dades.h"
+#include "core/sessio.h"
 #include "ui/campdetext.h"
-#include "ui/escala.h"
 #include "ui/etiqueta.h"
 
 namespace xifrolet {
 
-TFNom::TFNom(Dades& dades, QWidget* parent)
-    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFNom>()), m_dades(dades)
+TFNom::TFNom(Sessio& sessio, QWidget* parent)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFNom>()), m_sessio(sessio)
 {
-    m_ui->setupUi(this);
-    ui::AplicaEscala(*this);
+    Munta(*m_ui);
     move(200, 168); // where it first appears on the screen
     ui::Destaca(*m_ui->LbComEtDius, 1.33);
     ui::CaractersSencers(*m_ui->EdNom);
     ui::AmplePerAlMesLlarg(*m_ui->EdNom);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
-    m_dades.NomAlumne = TextCurt();
+    m_sessio.PosaNom({});
 }
 
 TFNom::~TFNom() = default;
@@ -34,7 +32,7 @@ void TFNom::FormActivate()
 
 void TFNom::BtDAcordClick()
 {
-    m_dades.NomAlumne = m_ui->EdNom->text().toStdString();
+    m_sessio.PosaNom(m_ui->EdNom->text().toStdString());
     accept();
 }
 

@@ -13,14 +13,14 @@ class TFNom;
 
 namespace xifrolet {
 
-struct Dades;
+class Sessio;
 
 // Asks the learner's name, which the prompt, the praise and the report carry.
 class TFNom : public ui::Dialeg {
     Q_OBJECT
 public:
     // Creating the dialog makes the learner anonymous until OK is pressed.
-    TFNom(Dades& dades, QWidget* parent);
+    TFNom(Sessio& sessio, QWidget* parent);
     ~TFNom() override;
 
 protected:
@@ -30,7 +30,7 @@ private:
     void BtDAcordClick();
 
     std::unique_ptr<Ui::TFNom> m_ui;
-    Dades& m_dades;
+    Sessio& m_sessio;
 };
 
 } // namespace xifrolet

@@ -13,7 +13,7 @@
 namespace xifrolet {
 
 Programa::Programa(std::unique_ptr<Atzar> atzar)
-    : m_atzar(atzar ? std::move(atzar) : std::make_unique<AtzarDelRellotge>())
+    : m_sessio(atzar ? std::move(atzar) : std::make_unique<AtzarDelRellotge>())
 {
 }
 
@@ -29,7 +29,7 @@ void Programa::Inicia()
     QGuiApplication::setDesktopFileName(QStringLiteral("cat.xifrolet.Xifrolet"));
     // Every window, the start-up dialogs included, carries the program's icon.
     QApplication::setWindowIcon(ui::IconaDeFinestra(QStringLiteral(":/imatges/icona.svg")));
-    m_form1 = std::make_unique<TForm1>(m_dades, m_sorteig, *m_atzar);
+    m_form1 = std::make_unique<TForm1>(m_sessio);
     m_form1->FormCreate();
     m_form1->show();
 }

@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include "core/atzar.h"
-#include "core/dades.h"
-#include "core/sorteig.h"
+#include "core/sessio.h"
 
 #include <memory>
 
@@ -13,8 +11,8 @@ namespace xifrolet {
 
 class TForm1;
 
-// One run of the program: the session and drawing state, the random source
-// and the main window that owns every dialog.
+// One run of the program: the learner's session, with its random source, and
+// the main window that owns every dialog.
 class Programa {
 public:
     // The program draws from the clock-seeded generator; tests pass their own.
@@ -25,14 +23,11 @@ public:
     // start-up dialogs) and shows it, starting the first session.
     void Inicia();
 
-    Dades& dades() { return m_dades; }
-    EstatSorteig& sorteig() { return m_sorteig; }
+    Sessio& sessio() { return m_sessio; }
     TForm1* form1() { return m_form1.get(); }
 
 private:
-    Dades m_dades;
-    EstatSorteig m_sorteig;
-    std::unique_ptr<Atzar> m_atzar;
+    Sessio m_sessio;
     std::unique_ptr<TForm1> m_form1;
 };
 

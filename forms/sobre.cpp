@@ -6,7 +6,6 @@
 #include "ui_sobre.h"
 
 #include "core/versio.h"
-#include "ui/escala.h"
 #include "ui/etiqueta.h"
 #include "ui/lector.h"
 
@@ -16,8 +15,7 @@ namespace xifrolet {
 
 TAboutBox::TAboutBox(QWidget* parent) : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TAboutBox>())
 {
-    m_ui->setupUi(this);
-    ui::AplicaEscala(*this);
+    Munta(*m_ui);
     m_ui->Version->setText(m_ui->Version->text().arg(QString::fromLatin1(Versio)));
     // The closing words run in lines of some forty letters, at any font size.
     m_ui->Comments->setMinimumWidth(m_ui->Comments->fontMetrics().averageCharWidth() * 40);

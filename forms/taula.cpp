@@ -5,27 +5,21 @@
 
 #include "ui_taula.h"
 
-#include "core/atzar.h"
-#include "core/dades.h"
 #include "core/missatges.h"
-#include "core/sorteig.h"
+#include "core/sessio.h"
 #include "forms/ajuda.h"
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/sobre.h"
 #include "forms/tria.h"
+#include "ui/ampliacio.h"
 #include "ui/botons.h"
 #include "ui/dialeg.h"
 #include "ui/escala.h"
 #include "ui/etiqueta.h"
 #include "ui/icona.h"
 #include "ui/lector.h"
-
-#include <QInputDevice>
-#include <QKeyEvent>
-
-#include <algorithm>
-#include <array>
+#include "ui/teclatnumeric.h"
 
 namespace xifrolet {
 
@@ -36,20 +30,10 @@ bool EsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// At a whiteboard or a tablet there is no keyboard to type the answer with.
-bool HiHaPantallaTactil()
-{
-    const auto dispositius = QInputDevice::devices();
-    return std::any_of(dispositius.begin(), dispositius.end(), [](const QInputDevice* d) {
-        return d->type() == QInputDevice::DeviceType::TouchScreen;
-    });
-}
-
 } // namespace
 
-TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* parent)
-    : ui::FinestraPrincipal(parent), m_ui(std::make_unique<Ui::TForm1>()), m_dades(dades),
-      m_sorteig(sorteig), m_atzar(atzar)
+TForm1::TForm1(Sessio& sessio, QWidget* parent)
+    : ui::FinestraPrincipal(parent), m_ui(std::make_unique<Ui::TForm1>()), m_sessio(sessio)
 {
     m_ui->setupUi(this);
     ui::PosaGlifs(*this);
@@ -85,48 +69,34 @@ TForm1::TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* paren
     connect(m_ui->MAjudaComFunciona, &QAction::triggered, this, &TForm1::MAjudaComFuncionaClick);
     connect(m_ui->MAjudaSobre, &QAction::triggered, this, &TForm1::MAjudaSobreClick);
 
-    const std::array tecles{m_ui->BTecla0, m_ui->BTecla1, m_ui->BTecla2, m_ui->BTecla3,
-                            m_ui->BTecla4, m_ui->BTecla5, m_ui->BTecla6, m_ui->BTecla7,
-                            m_ui->BTecla8, m_ui->BTecla9};
-    for (int xifra = 0; xifra < 10; ++xifra) {
-        connect(tecles[xifra], &QPushButton::clicked, this,
-                [this, xifra] { BTeclaClick(QChar(u'0' + xifra)); });
-    }
-    connect(m_ui->BEsborra, &QPushButton::clicked, this, &TForm1::BEsborraClick);
+    m_ui->PnTeclat->EscriuA(*m_ui->EResultat);
     connect(m_ui->ActTeclat, &QAction::toggled, this, &TForm1::ActTeclatExecute);
-    connect(m_ui->ActAmplia, &QAction::triggered, this, &TForm1::ActAmpliaExecute);
-    connect(m_ui->ActRedueix, &QAction::triggered, this, &TForm1::ActRedueixExecute);
-    connect(m_ui->ActMidaNormal, &QAction::triggered, this, &TForm1::ActMidaNormalExecute);
-
-    // A window made while the program shows at another size starts at it.
-    ui::AplicaEscala(*this);
-    if (ui::Escala() != ui::PassosDEscala.front())
-        ui::RedimensionaAEscala(*this, ui::Escala() / 100.0);
-    HabilitaMides();
-    m_ui->ActTeclat->setChecked(HiHaPantallaTactil());
+    m_ampliacio =
+        new ui::Ampliacio(*this, *m_ui->ActAmplia, *m_ui->ActRedueix, *m_ui->ActMidaNormal);
+    m_ui->ActTeclat->setChecked(ui::TeclatNumeric::HiHaPantallaTactil());
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    m_atzar.SembraAmbLaHora();
+    m_sessio.SembraAmbLaHora();
     ActNomExecute();
     ActOpcionsExecute();
 }
 
 void TForm1::FormActivate()
 {
-    IniciaSessio(m_dades, m_sorteig);
-    ui::PosaText(*m_ui->LbPregunta, TextPregunta(m_dades));
+    m_sessio.IniciaSessio();
+    ui::PosaText(*m_ui->LbPregunta, TextPregunta(m_sessio.dades()));
     EscriuTotals();
     NovaPregunta();
 }
 
 void TForm1::EscriuTotals()
 {
-    ui::PosaText(*m_ui->LbTotal, TextTotal(m_dades));
-    ui::PosaText(*m_ui->LbEncerts, TextEncerts(m_dades));
+    ui::PosaText(*m_ui->LbTotal, TextTotal(m_sessio.dades()));
+    ui::PosaText(*m_ui->LbEncerts, TextEncerts(m_sessio.dades()));
 }
 
 void TForm1::PreparaPregunta()
@@ -145,30 +115,28 @@ void TForm1::PreparaPregunta()
     m_ui->PnTeclat->setEnabled(true);
 }
 
-void TForm1::MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor)
+void TForm1::MostraPregunta(const Producte& producte)
 {
-    m_sorteig.ResultatCorrecte = taula * segonFactor;
     // Read aloud as a product, and again in the name of the field where the
     // learner types, in place before the focus arrives: Orca 48 reads a
     // control's name afresh as the focus arrives, not its description.
-    const QString enunciat = QStringLiteral("%1 per %2").arg(taula).arg(segonFactor);
-    m_ui->LbEnunciat->setAccessibleName(enunciat);
-    m_ui->EResultat->setAccessibleName(QStringLiteral("Resultat de ") + enunciat);
+    m_ui->LbEnunciat->setAccessibleName(QString::fromStdString(TextEnunciatDit(producte)));
+    m_ui->EResultat->setAccessibleName(QString::fromStdString(TextNomDelResultat(producte)));
     PreparaPregunta();
-    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(taula, segonFactor));
+    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(producte));
     m_ui->EResultat->setFocus();
 }
 
 void TForm1::NovaPregunta()
 {
-    Sorteja(m_dades, m_sorteig, m_atzar);
-    if (m_sorteig.SegonFactor >= TaulaAcabada) {
+    const std::optional<Pregunta> pregunta = m_sessio.Sorteja();
+    if (!pregunta) {
+        // The whole table has been asked.
         PreparaPregunta();
         ActSortirExecute();
         return;
     }
-    MostraPregunta(static_cast<std::uint16_t>(m_sorteig.TaulaActual),
-                   static_cast<std::uint16_t>(m_sorteig.SegonFactor));
+    MostraPregunta(pregunta->producte());
 }
 
 void TForm1::RepeteixPregunta()
@@ -205,32 +173,16 @@ void TForm1::BDAcordClick()
                                  QString::fromStdString(TextNoEsEnter(resposta.toStdString())));
         return;
     }
-    const Veredicte comprovacio = Comprova(m_dades, m_sorteig, *valor);
-    const auto taula = static_cast<std::uint16_t>(m_sorteig.TaulaActual);
-    const auto segonFactor = static_cast<std::uint16_t>(m_sorteig.SegonFactor);
-    QString felicitacioDita;
-    if (comprovacio == Veredicte::Encert) {
-        ui::PosaText(*m_ui->LbFelicitacio, TextFelicitacio(m_dades));
-    } else if (comprovacio == Veredicte::ErradaAmbSolucio) {
-        ui::PosaText(*m_ui->LbFelicitacio,
-                     std::string(TextConsol) + " " + TextSolucio(taula, segonFactor));
-        // The product read aloud as the statement is.
-        felicitacioDita = QString::fromStdString(std::string(TextConsol) + " " +
-                                                 TextSolucioDita(taula, segonFactor) + ".");
-        m_ui->BReintentar->show();
-    } else {
-        ui::PosaText(*m_ui->LbFelicitacio, TextConsol);
-        m_ui->BReintentar->show();
-    }
+    const Comprovacio comprovacio = m_sessio.Comprova(*valor);
+    const Producte producte = m_sessio.PreguntaActual().producte();
+    const Dades& dades = m_sessio.dades();
+    ui::PosaText(*m_ui->LbFelicitacio, TextVeredicte(dades, comprovacio, producte));
+    m_ui->BReintentar->setVisible(comprovacio.Resultat != Veredicte::Encert);
     EscriuTotals();
     m_ui->LbFelicitacio->show();
-    // Heard as the focus reaches "Una altra": the verdict, both tallies, and
-    // after a mistake how to try again.
-    QStringList veredicte{felicitacioDita.isEmpty() ? m_ui->LbFelicitacio->text() : felicitacioDita,
-                          m_ui->LbTotal->text(), m_ui->LbEncerts->text()};
-    if (m_ui->BReintentar->isVisibleTo(this))
-        veredicte << QStringLiteral("Per tornar a provar, prem Alt i T.");
-    ui::Diu(*m_ui->BUnAltre, veredicte.join(u' '));
+    // Heard as the focus reaches "Una altra".
+    ui::Diu(*m_ui->BUnAltre,
+            QString::fromStdString(TextVeredicteDit(dades, comprovacio, producte)));
 }
 
 void TForm1::BUnAltreClick()
@@ -244,33 +196,39 @@ void TForm1::BReintentarClick()
 }
 
 // Each command opens a fresh modal dialog, released as soon as it closes. The
-// help alone is kept, and is not modal.
+// help alone is kept, and is not modal. Once the window has appeared, the
+// window coming back active as a dialog closes starts a new session; Restart
+// starts its one after both of its dialogs.
 
 void TForm1::ActSortirExecute()
 {
     {
-        TFInformeFinal informe(m_dades, this);
+        TFInformeFinal informe(m_sessio.Resum(), this);
         MostraModal(informe);
     }
+    FormActivate();
     close();
 }
 
 void TForm1::ActNomExecute()
 {
-    TFNom nom(m_dades, this);
+    TFNom nom(m_sessio, this);
     MostraModal(nom);
+    if (JaMostrada())
+        FormActivate();
 }
 
+// At start-up and within Restart, each of which starts the session itself.
 void TForm1::ActOpcionsExecute()
 {
-    TFTria tria(m_dades, this);
+    TFTria tria(m_sessio, this);
     MostraModal(tria);
 }
 
 void TForm1::ActTornarAComencarExecute()
 {
     {
-        TFInformeFinal informe(m_dades, this);
+        TFInformeFinal informe(m_sessio.Resum(), this);
         MostraModal(informe);
     }
     ActOpcionsExecute();
@@ -288,24 +246,7 @@ void TForm1::MAjudaSobreClick()
 {
     TAboutBox sobre(this);
     MostraModal(sobre);
-}
-
-// The pad types as the keyboard does, at the end of the answer and through
-// its filter and length limit; its buttons never take the focus, so Enter
-// and the Alt letters go on working.
-
-void TForm1::BTeclaClick(QChar xifra)
-{
-    m_ui->EResultat->setFocus();
-    m_ui->EResultat->end(false);
-    m_ui->EResultat->insert(QString(xifra));
-}
-
-void TForm1::BEsborraClick()
-{
-    m_ui->EResultat->setFocus();
-    m_ui->EResultat->end(false);
-    m_ui->EResultat->backspace();
+    FormActivate();
 }
 
 void TForm1::ActTeclatExecute(bool mostrat)
@@ -317,77 +258,8 @@ void TForm1::ActTeclatExecute(bool mostrat)
     resize(mida + (ui::MidaMinima(*this) - abans));
     ui::FesLloc(*this);
     // A pad that does not fit on the screen at this size brings the size down.
-    while (!ui::RedimensionaAEscala(*this, 1.0) && ui::Escala() > ui::PassosDEscala.front())
-        ActRedueixExecute();
-}
-
-void TForm1::ActAmpliaExecute()
-{
-    const auto seguent =
-        std::upper_bound(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), ui::Escala());
-    if (seguent != ui::PassosDEscala.end())
-        CanviaEscala(*seguent);
-}
-
-void TForm1::ActRedueixExecute()
-{
-    const auto pas =
-        std::lower_bound(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), ui::Escala());
-    if (pas != ui::PassosDEscala.begin())
-        CanviaEscala(*(pas - 1));
-}
-
-void TForm1::ActMidaNormalExecute()
-{
-    CanviaEscala(ui::PassosDEscala.front());
-}
-
-// Every window at the size asked, the window growing or shrinking with it;
-// a larger size at which the window would not fit on the screen is not
-// taken.
-void TForm1::CanviaEscala(int percent)
-{
-    const int abans = ui::Escala();
-    const QSize mida = size();
-    ui::PosaEscala(percent);
-    ui::AplicaEscala(*this);
-    if (!ui::RedimensionaAEscala(*this, double(percent) / abans) && percent > abans) {
-        // Measuring it made the window as large as that size needs.
-        ui::PosaEscala(abans);
-        ui::AplicaEscala(*this);
-        ui::MidaMinima(*this);
-        resize(mida);
+    while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
     }
-    HabilitaMides();
-}
-
-void TForm1::HabilitaMides()
-{
-    m_ui->ActAmplia->setEnabled(ui::Escala() < ui::PassosDEscala.back());
-    m_ui->ActRedueix->setEnabled(ui::Escala() > ui::PassosDEscala.front());
-    m_ui->ActMidaNormal->setEnabled(ui::Escala() > ui::PassosDEscala.front());
-}
-
-// Ctrl++ reaches the program as other keys on some keyboards: with Shift
-// where "+" is a shifted key, as "=" when Shift is left out, or from the
-// keypad. None of these is a shortcut of its own: two shortcuts of one
-// command matching one key press would make it ambiguous, and nothing runs.
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    const auto modificadors = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    QAction* accio = nullptr;
-    if (modificadors == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
-            accio = m_ui->ActAmplia;
-        else if (event->key() == Qt::Key_Minus)
-            accio = m_ui->ActRedueix;
-        else if (event->key() == Qt::Key_0)
-            accio = m_ui->ActMidaNormal;
-    }
-    if (accio)
-        accio->trigger();
-    else
-        ui::FinestraPrincipal::keyPressEvent(event);
 }
 
 } // namespace xifrolet

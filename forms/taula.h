@@ -5,7 +5,6 @@
 
 #include "ui/finestraprincipal.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Ui {
@@ -14,17 +13,21 @@ class TForm1;
 
 namespace xifrolet {
 
-struct Dades;
-struct EstatSorteig;
-class Atzar;
+class Sessio;
+struct Producte;
 class TFAjuda;
 
-// The main window: runs the drill, one product at a time, and carries the
-// commands that open the dialogs.
+namespace ui {
+class Ampliacio;
+}
+
+// The main window: runs the drill, one product at a time, asking the session
+// and showing what it answers, and carries the commands that open the
+// dialogs.
 class TForm1 : public ui::FinestraPrincipal {
     Q_OBJECT
 public:
-    TForm1(Dades& dades, EstatSorteig& sorteig, Atzar& atzar, QWidget* parent = nullptr);
+    TForm1(Sessio& sessio, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Creation: seeds the generator, then asks the name and the tables
@@ -34,11 +37,10 @@ public:
 protected:
     // Session start.
     void FormActivate() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PreparaPregunta();
-    void MostraPregunta(std::uint16_t taula, std::uint16_t segonFactor);
+    void MostraPregunta(const Producte& producte);
     void NovaPregunta();
     void RepeteixPregunta();
     void EscriuTotals();
@@ -55,22 +57,15 @@ private:
     void MAjudaComFuncionaClick();
     void MAjudaSobreClick();
 
-    void BTeclaClick(QChar xifra);
-    void BEsborraClick();
     void ActTeclatExecute(bool mostrat);
-    void ActAmpliaExecute();
-    void ActRedueixExecute();
-    void ActMidaNormalExecute();
-    void CanviaEscala(int percent);
-    void HabilitaMides();
 
     std::unique_ptr<Ui::TForm1> m_ui;
-    Dades& m_dades;
-    EstatSorteig& m_sorteig;
-    Atzar& m_atzar;
+    Sessio& m_sessio;
     // The help window, made when first asked for and kept: it is not modal,
     // and asking again brings the same one to the front.
     TFAjuda* m_ajuda = nullptr;
+    // The "Visualitza" sizes, made with the window and owned by it.
+    ui::Ampliacio* m_ampliacio = nullptr;
 };
 
 } // namespace xifrolet

@@ -5,19 +5,17 @@
 
 #include "ui_tria.h"
 
-#include "core/dades.h"
-#include "ui/escala.h"
+#include "core/sessio.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
 namespace xifrolet {
 
-TFTria::TFTria(Dades& dades, QWidget* parent)
-    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFTria>()), m_dades(dades)
+TFTria::TFTria(Sessio& sessio, QWidget* parent)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFTria>()), m_sessio(sessio)
 {
-    m_ui->setupUi(this);
-    ui::AplicaEscala(*this);
+    Munta(*m_ui);
     move(13, 57); // where it first appears on the screen
     // Said with the title when the dialog opens: a screen reader user cannot
     // glance over the groups to see what can be chosen.
@@ -46,16 +44,16 @@ std::array<ui::GrupRadio*, 10> TFTria::GrupsDePes() const
 
 void TFTria::PesosIguals()
 {
-    m_dades.PesTaula.fill(Molt);
+    m_sessio.PesosIguals();
 }
 
 void TFTria::FormActivate()
 {
     m_ui->RGGeneral->setItemIndex(-1);
-    m_dades.TipusPreguntes = PerOrdre;
+    m_sessio.PosaTipusPreguntes(PerOrdre);
     ReiniciaTaules();
     // Unlike the other choices, this one stays as the learner left it.
-    m_ui->CBTornaAPreguntar->setChecked(m_dades.TornaAPreguntar);
+    m_ui->CBTornaAPreguntar->setChecked(m_sessio.dades().TornaAPreguntar);
 }
 
 void TFTria::ReiniciaTaules()
@@ -64,7 +62,7 @@ void TFTria::ReiniciaTaules()
     for (ui::GrupRadio* grup : GrupsDePes())
         grup->setItemIndex(Molt);
     m_ui->RGTipusPreguntes->hide();
-    m_dades.UnaTaula = false;
+    m_sessio.TriaDiversesTaules();
 }
 
 void TFTria::RGGeneralClick()
@@ -74,37 +72,35 @@ void TFTria::RGGeneralClick()
     } else {
         m_ui->PnTaules->show();
         m_ui->RGTipusPreguntes->hide();
-        m_dades.UnaTaula = false;
+        m_sessio.TriaDiversesTaules();
     }
     m_ui->RGTaules->setItemIndex(-1);
 }
 
 void TFTria::RGTaulesClick()
 {
-    m_dades.UnaTaula = true;
-    m_dades.PesTaula.fill(Mai);
-    m_dades.TaulaTriada = OrdreTaules[m_ui->RGTaules->itemIndex()];
-    m_dades.PesTaula[m_dades.TaulaTriada] = Molt;
+    m_sessio.TriaUnaTaula(OrdreTaules[m_ui->RGTaules->itemIndex()]);
+    const std::uint16_t tipus = m_sessio.dades().TipusPreguntes;
     m_ui->PnTaules->hide();
     m_ui->RGGeneral->setItemIndex(-1);
     const bool apareix = m_ui->RGTipusPreguntes->isHidden();
     m_ui->RGTipusPreguntes->show();
-    m_ui->RGTipusPreguntes->setItemIndex(m_dades.TipusPreguntes);
+    m_ui->RGTipusPreguntes->setItemIndex(tipus);
     // The group comes into view with the first table chosen, by Space or a
     // click; the focus goes to it so that a screen reader says so. The arrows,
     // which then change the table, leave the focus among the tables.
     if (apareix)
-        m_ui->RGTipusPreguntes->boto(m_dades.TipusPreguntes)->setFocus(Qt::TabFocusReason);
+        m_ui->RGTipusPreguntes->boto(tipus)->setFocus(Qt::TabFocusReason);
 }
 
 void TFTria::RGTipusPreguntesClick()
 {
-    m_dades.TipusPreguntes = static_cast<std::uint16_t>(m_ui->RGTipusPreguntes->itemIndex());
+    m_sessio.PosaTipusPreguntes(static_cast<TipusPregunta>(m_ui->RGTipusPreguntes->itemIndex()));
 }
 
 void TFTria::CBTornaAPreguntarClick()
 {
-    m_dades.TornaAPreguntar = m_ui->CBTornaAPreguntar->isChecked();
+    m_sessio.PosaTornaAPreguntar(m_ui->CBTornaAPreguntar->isChecked());
 }
 
 void TFTria::BtDAcordClick()
@@ -113,15 +109,11 @@ void TFTria::BtDAcordClick()
         if (m_ui->RGGeneral->itemIndex() == 0) {
             PesosIguals();
         } else {
-            int suma = 0;
+            std::array<std::uint16_t, 10> pesos{};
             const auto grups = GrupsDePes();
-            for (std::size_t taula = 0; taula < grups.size(); ++taula) {
-                m_dades.PesTaula[taula] = static_cast<std::uint16_t>(grups[taula]->itemIndex());
-                suma += m_dades.PesTaula[taula];
-            }
-            // Ten times "Mai" would leave nothing to ask.
-            if (suma == 0)
-                PesosIguals();
+            for (std::size_t taula = 0; taula < grups.size(); ++taula)
+                pesos[taula] = static_cast<std::uint16_t>(grups[taula]->itemIndex());
+            m_sessio.PosaPesos(pesos);
         }
     }
     accept();

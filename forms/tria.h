@@ -15,15 +15,15 @@ class TFTria;
 
 namespace xifrolet {
 
-struct Dades;
+class Sessio;
 
 namespace ui {
 class GrupRadio;
 }
 
 // Which tables to practise: all equally, some more than others, or a single
-// table in order, shuffled or at random. The choices go into the session
-// state as they are clicked; closing by the frame keeps what was stored.
+// table in order, shuffled or at random. The choices go to the session as
+// they are clicked; closing by the frame keeps what was stored.
 class TFTria : public ui::Dialeg {
     Q_OBJECT
 public:
@@ -32,7 +32,7 @@ public:
     static constexpr std::array<std::uint16_t, 10> OrdreTaules{0, 5, 1, 6, 2, 7, 3, 8, 4, 9};
 
     // Creating the dialog sets every table's weight to "Molt".
-    TFTria(Dades& dades, QWidget* parent);
+    TFTria(Sessio& sessio, QWidget* parent);
     ~TFTria() override;
 
 protected:
@@ -50,7 +50,7 @@ private:
     std::array<ui::GrupRadio*, 10> GrupsDePes() const;
 
     std::unique_ptr<Ui::TFTria> m_ui;
-    Dades& m_dades;
+    Sessio& m_sessio;
 };
 
 } // namespace xifrolet

@@ -58,6 +58,7 @@ private slots:
     void ordreDeTabulacio();
     void esDiuAmbElFocus_data();
     void esDiuAmbElFocus();
+    void laSolucioEsDiuComLEnunciat();
     void elTabuladorEntraPelMarcat_data();
     void elTabuladorEntraPelMarcat();
     void nomsSensePunts_data();
@@ -76,17 +77,17 @@ void TstAccessibilitat::totsElsControlsTenenNom()
     f.respon("99"); // the answered state shows every drill button
     QCOMPARE(SenseNom(f.form), QStringList());
 
-    Dades dades;
-    TFTria tria(dades, nullptr);
+    Sessio sessio = SessioLliure();
+    TFTria tria(sessio, nullptr);
     tria.show();
     Control<ui::GrupRadio>(tria, "RGGeneral").setItemIndex(1);
     Control<QWidget>(tria, "PnTaules").show();
     Control<QWidget>(tria, "RGTipusPreguntes").show();
     QCOMPARE(SenseNom(tria), QStringList());
 
-    TFNom nom(dades, nullptr);
+    TFNom nom(sessio, nullptr);
     TAboutBox sobre(nullptr);
-    TFInformeFinal informe(dades, nullptr);
+    TFInformeFinal informe(sessio.Resum(), nullptr);
     TFAjuda ajuda(nullptr);
     for (QWidget* dialeg : std::initializer_list<QWidget*>{&nom, &sobre, &informe, &ajuda}) {
         dialeg->show();
@@ -277,6 +278,28 @@ void TstAccessibilitat::esDiuAmbElFocus()
     QCOMPARE(passat, cami);
 }
 
+// After a second miss, with the option to be asked again, the right product
+// shows, and a screen reader hears it read aloud as the statement is.
+void TstAccessibilitat::laSolucioEsDiuComLEnunciat()
+{
+    Finestra f([](Sessio& sessio) { sessio.PosaTornaAPreguntar(true); }, {12, 7},
+               AtzarGuionat::Despres::Lliure); // 6 x 7
+    f.respon("41");
+    PremAlt(Qt::Key_T);
+    f.respon("41");
+    QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé. 6 x 7 = 42");
+    QWidget* enfocat = QApplication::focusWidget();
+    QCOMPARE(enfocat, &f.boto("BUnAltre"));
+    const QString dit =
+        QAccessible::queryAccessibleInterface(enfocat)->text(QAccessible::Description);
+    QVERIFY2(dit.startsWith("Llàstima, però no ho has fet bé. 6 per 7 fan 42. "),
+             qPrintable("after a second miss a screen reader is to hear the right product read "
+                        "aloud, \"6 per 7 fan 42\"; it hears: " +
+                        dit));
+    QCOMPARE(dit, "Llàstima, però no ho has fet bé. 6 per 7 fan 42. Has fet 2 multiplicacions. I "
+                  "n'has encertat 0. Per tornar a provar, prem Alt i T.");
+}
+
 // Tab comes into a radio group at its selected item, or at the first when
 // none is, wherever the focus last was inside the group.
 void TstAccessibilitat::elTabuladorEntraPelMarcat_data()
@@ -392,9 +415,8 @@ void TstAccessibilitat::elsMenusEsDiuenSensePunts()
 
 void TstAccessibilitat::lesImatgesSonImatges()
 {
-    Dades dades;
     TAboutBox sobre(nullptr);
-    TFInformeFinal informe(dades, nullptr);
+    TFInformeFinal informe(ResumDeSessio{}, nullptr);
     for (auto [dialeg, nom] :
          {std::pair<QWidget*, const char*>{&sobre, "ProgramIcon"}, {&informe, "Image1"}}) {
         QAccessibleInterface* imatge =
@@ -408,8 +430,8 @@ void TstAccessibilitat::lesImatgesSonImatges()
 // reads: the About box's short labels, and the purpose of the table choice.
 void TstAccessibilitat::elsDialegsDiuenElQueCalla()
 {
-    Dades dades;
-    TFTria tria(dades, nullptr);
+    Sessio sessio = SessioLliure();
+    TFTria tria(sessio, nullptr);
     const QString proposit =
         QAccessible::queryAccessibleInterface(&tria)->text(QAccessible::Description);
     for (const QString& opcio : Control<ui::GrupRadio>(tria, "RGGeneral").items())
@@ -429,14 +451,8 @@ void TstAccessibilitat::elsDialegsEsDiuenAmbElBoto()
     QCOMPARE(DitAmbElControl(*QApplication::focusWidget()),
              "Xifrolles Versió " + QString::fromLatin1(Versio) + ".");
 
-    Dades dades;
-    dades.NomAlumne = "Pol & Anna";
-    dades.UnaTaula = true;
-    dades.TaulaTriada = 7;
-    dades.NumFetes = 4;
-    dades.NumEncerts = 2;
-    dades.Fallades[7][1] = true;
-    TFInformeFinal informe(dades, nullptr);
+    TFInformeFinal informe(
+        ResumDeSessio{"Pol & Anna", true, 7, 4, 2, CalculaPuntuacio(4, 2), {{7, 1}}}, nullptr);
     MostraIActiva(informe);
     QCOMPARE(QApplication::focusWidget(), &Control<QWidget>(informe, "BitBtn1"));
     QCOMPARE(DitAmbElControl(*QApplication::focusWidget()),

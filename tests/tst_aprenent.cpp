@@ -110,7 +110,8 @@ private:
             auto& caixa = Control<QCheckBox>(d, "CBTornaAPreguntar");
             if (caixa.isChecked() != m_dades.TornaAPreguntar)
                 errors << "the dialog shows the option otherwise than it was left";
-            if (Tria(3) == 0)
+            // Mostly ticked, so that missed products come back often.
+            if (caixa.isChecked() ? Tria(8) == 0 : Tria(2) == 0)
                 Clica(&caixa);
             for (int i = Tria(5); i > 0; --i) {
                 const char* grups[] = {
@@ -189,6 +190,8 @@ private:
     Repas m_repas;
     // How often what is checked happened, so that a run shows it was tried.
     int m_tornades = 0;
+    int m_segonesTornades = 0;
+    int m_tornadesAlFinal = 0;
     int m_llistesAmbFallades = 0;
 };
 
@@ -240,7 +243,9 @@ void TstAprenent::Pas(Finestra& f, std::mt19937& atzar)
         Prem(Qt::Key_Return);
     } else if (accio < 73) {
         PremAlt(std::array{Qt::Key_O, Qt::Key_A, Qt::Key_T}[tria(3)]);
-    } else if (accio < 90) {
+    } else if (accio < 90 || (f.dades.TornaAPreguntar && tria(50) != 0)) {
+        // With the option ticked the learner seldom leaves a session: long
+        // sessions are where products come back twice, and at a table's end.
         QPushButton& boto = f.boto(std::array{"BDAcord", "BUnAltre", "BReintentar"}[tria(3)]);
         if (boto.isVisible())
             QTest::mouseClick(&boto, Qt::LeftButton);
@@ -263,10 +268,12 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         return contestador.errors.join(QStringLiteral("; "));
     // The report shows what was missed in the session it ends.
     if (contestador.llistes.size() > m_llistes) {
-        Dades vistes;
+        std::vector<Producte> vistes;
         for (const auto& [taula, factor] : m_repas.fallades)
-            vistes.Fallades[taula][factor] = true;
-        if (contestador.llistes.back() != QString::fromStdString(TextPerRepassar(vistes)))
+            vistes.push_back({taula, factor});
+        const QString llista =
+            QString::fromStdString(TextPerRepassar(vistes)).replace(QChar::Nbsp, u' ');
+        if (contestador.llistes.back() != llista)
             return "the report's list is not what was missed: " + contestador.llistes.back();
         if (!contestador.llistes.back().isEmpty())
             ++m_llistesAmbFallades;
@@ -406,6 +413,10 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
             r.vegada = vegada;
             r.esperats.erase(toca);
             ++m_tornades;
+            if (vegada == 2)
+                ++m_segonesTornades;
+            if (sencera)
+                ++m_tornadesAlFinal;
         } else {
             if (sencera)
                 return "a question asked after the whole table";
@@ -444,9 +455,20 @@ void TstAprenent::aprenentAlAtzar()
     for (const auto& [titol, vegades] : perTitol)
         resum += QStringLiteral(" %1: %2;").arg(titol.isEmpty() ? "error" : titol).arg(vegades);
     // Printed directly: QtTest stops passing messages on after its warning cap.
-    std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d; reports "
-                "listing what was missed: %d\n",
-                llavor, passos, qPrintable(resum), m_tornades, m_llistesAmbFallades);
+    std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d, of them a "
+                "second time: %d, at a table's end: %d; reports listing what was missed: %d\n",
+                llavor, passos, qPrintable(resum), m_tornades, m_segonesTornades, m_tornadesAlFinal,
+                m_llistesAmbFallades);
+    // A run of the usual length tries each way a product comes back many
+    // times over, or the checks above would prove little.
+    if (passos >= 20000) {
+        QVERIFY2(m_tornades >= 200 && m_segonesTornades >= 50 && m_tornadesAlFinal >= 10,
+                 qPrintable(QStringLiteral("too few products came back to check them: %1, %2 a "
+                                           "second time, %3 at a table's end")
+                                .arg(m_tornades)
+                                .arg(m_segonesTornades)
+                                .arg(m_tornadesAlFinal)));
+    }
 }
 
 QTEST_MAIN(TstAprenent)

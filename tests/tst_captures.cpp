@@ -7,6 +7,7 @@
 // 150 %; run at scale 1 and at scale 2 (HiDPI). Each picture is taken only
 // of a window where no text is cut.
 #include "forms/ajuda.h"
+#include "forms/inffin.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/escala.h"
@@ -104,7 +105,7 @@ void TstCaptures::cleanup()
 void TstCaptures::finestraPrincipal()
 {
     Finestra f;
-    f.dades.NomAlumne = Nom("Marcel·la").toStdString();
+    f.sessio.PosaNom(Nom("Marcel·la").toStdString());
     f.atzar.guio = {12, 7, 18, 10}; // 6 x 7, then 9 x 10
     // Closing the About box starts a session that carries the name.
     QuanAparegui([](QWidget& d) { d.close(); });
@@ -123,7 +124,7 @@ void TstCaptures::teclat()
 {
     ui::PosaEscala(150);
     Finestra f;
-    f.dades.NomAlumne = Nom("Marcel·la").toStdString();
+    f.sessio.PosaNom(Nom("Marcel·la").toStdString());
     f.atzar.guio = {12, 7}; // 6 x 7
     QuanAparegui([](QWidget& d) { d.close(); });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
@@ -154,15 +155,13 @@ void TstCaptures::tria()
 void TstCaptures::informeNomISobre()
 {
     Finestra f;
-    f.dades.NomAlumne = Nom("Núria").toStdString();
-    f.dades.NumFetes = 9;
-    f.dades.NumEncerts = 7;
-    QuanAparegui([](QWidget& d) {
-        Captura(d, "informe");
-        QuanAparegui([](QWidget& tria) { tria.close(); });
-        d.close();
-    });
-    f.boto("BtTornarAComencar").click();
+    {
+        TFInformeFinal informe(
+            ResumDeSessio{Nom("Núria").toStdString(), false, 0, 9, 7, CalculaPuntuacio(9, 7), {}},
+            &f.form);
+        MostraIActiva(informe);
+        Captura(informe, "informe");
+    }
     QuanAparegui([](QWidget& d) {
         Escriu(Nom("Marcel·la"));
         Captura(d, "nom");
@@ -191,8 +190,8 @@ void TstCaptures::ajuda()
 void TstCaptures::repas()
 {
     Finestra f;
-    f.dades.NomAlumne = Nom("Marcel·la").toStdString();
-    f.dades.TornaAPreguntar = true;
+    f.sessio.PosaNom(Nom("Marcel·la").toStdString());
+    f.sessio.PosaTornaAPreguntar(true);
     f.atzar.guio = {14, 1}; // 7 x 1
     QuanAparegui([](QWidget& d) { d.close(); });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
@@ -200,12 +199,19 @@ void TstCaptures::repas()
     PremAlt(Qt::Key_T);
     f.respon("8");
     Captura(f.form, "taula-solucio");
-    f.dades.Fallades[6][9] = true;
-    f.dades.Fallades[8][7] = true;
-    f.dades.NumFetes = 12;
-    f.dades.NumEncerts = 9;
-    QuanAparegui([](QWidget& informe) {
+    {
+        TFInformeFinal informe(ResumDeSessio{f.dades.NomAlumne,
+                                             false,
+                                             0,
+                                             12,
+                                             9,
+                                             CalculaPuntuacio(12, 9),
+                                             {{6, 9}, {7, 1}, {8, 7}}},
+                               &f.form);
+        MostraIActiva(informe);
         Captura(informe, "informe-per-repassar");
+    }
+    QuanAparegui([](QWidget& informe) {
         QuanAparegui([](QWidget& d) {
             Captura(d, "tria-torna-a-preguntar");
             d.close();

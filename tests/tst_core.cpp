@@ -1,27 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Xifrolet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The drill's logic without any window: short texts, question drawing in
-// every mode, missed products asked again, the sentences, the mark and the
-// reading of answers.
-#include "core/dades.h"
+// The drill's logic without any window, through the session as the windows
+// ask it: choices, question drawing in every mode, missed products asked
+// again, verdicts, what to practise, the sentences, the mark, the reading of
+// answers, and the program's own random source.
+#include "core/atzar.h"
 #include "core/missatges.h"
-#include "core/sorteig.h"
+#include "core/sessio.h"
 #include "core/textcurt.h"
 #include "tests/suport/atzarguionat.h"
 
 #include <QPoint>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace xifrolet;
 
 using Pesos = std::array<std::uint16_t, 10>;
-Q_DECLARE_METATYPE(Dades)
-Q_DECLARE_METATYPE(Veredicte)
 
 namespace {
 
@@ -33,15 +34,50 @@ std::string Repeteix(std::string_view tros, int vegades)
     return text;
 }
 
-Dades UnaTaula(int taula, TipusPregunta tipus)
+// The choices of a session, as the table choice leaves them.
+struct Tries {
+    int taula = -1; // a single table, or several tables by `pesos`
+    TipusPregunta tipus = PerOrdre;
+    bool torna = false;
+    Pesos pesos{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+};
+
+Tries UnaTaula(int taula, TipusPregunta tipus, bool torna = false)
 {
-    Dades dades;
-    dades.UnaTaula = true;
-    dades.TaulaTriada = taula;
-    dades.TipusPreguntes = tipus;
-    dades.PesTaula.fill(Mai);
-    dades.PesTaula[taula] = Molt;
-    return dades;
+    return {taula, tipus, torna, {}};
+}
+
+Tries Diverses(bool torna = false)
+{
+    Tries tries;
+    tries.torna = torna;
+    return tries;
+}
+
+// A session drawing from a script; the test keeps the script's player.
+struct Guionada {
+    explicit Guionada(const Tries& tries, std::initializer_list<int> guio = {},
+                      AtzarGuionat::Despres despres = AtzarGuionat::Despres::Falla)
+        : propi(std::make_unique<AtzarGuionat>(guio, despres))
+    {
+        if (tries.taula >= 0) {
+            sessio.TriaUnaTaula(tries.taula);
+            sessio.PosaTipusPreguntes(tries.tipus);
+        } else {
+            sessio.PosaPesos(tries.pesos);
+        }
+        sessio.PosaTornaAPreguntar(tries.torna);
+        sessio.IniciaSessio();
+    }
+
+    std::unique_ptr<AtzarGuionat> propi;
+    AtzarGuionat& atzar = *propi;
+    Sessio sessio{std::move(propi)};
+};
+
+QString Nom(const Pregunta& pregunta)
+{
+    return QStringLiteral("%1x%2").arg(pregunta.Taula).arg(pregunta.SegonFactor);
 }
 
 // How each question of a session is answered, one letter per check: "b" right,
@@ -49,26 +85,25 @@ Dades UnaTaula(int taula, TipusPregunta tipus)
 // answered right at once.
 using Respostes = QStringList;
 
-// Runs a session on `dades` as the drill does, answering as `respostes` says,
-// and returns the products asked, "7x1", ending with "fi" when the draw
-// reports the end (or after 40 questions).
-QStringList Sessio(const Dades& inicials, const Respostes& respostes, AtzarGuionat& atzar)
+// Runs the session as the drill does, answering as `respostes` says, and
+// returns the products asked, "7x1", each come back marked "7x1 (1)" or
+// "(2)", ending with "fi" when the session says the table is done (or after
+// 40 questions).
+QStringList Respon(Sessio& sessio, const Respostes& respostes, bool vegades = false)
 {
-    Dades dades = inicials;
-    EstatSorteig estat;
-    IniciaSessio(dades, estat);
     QStringList preguntes;
     for (int i = 0; i < 40; ++i) {
-        Sorteja(dades, estat, atzar);
-        if (estat.SegonFactor >= TaulaAcabada) {
+        const auto pregunta = sessio.Sorteja();
+        if (!pregunta) {
             preguntes << QStringLiteral("fi");
             break;
         }
-        preguntes << QStringLiteral("%1x%2").arg(estat.TaulaActual).arg(estat.SegonFactor);
-        estat.ResultatCorrecte = estat.TaulaActual * estat.SegonFactor;
+        preguntes << Nom(*pregunta) + (vegades && pregunta->Vegada > 0
+                                           ? QStringLiteral(" (%1)").arg(pregunta->Vegada)
+                                           : QString());
         const QString checks = i < respostes.size() ? respostes[i] : QStringLiteral("b");
         for (QChar check : checks)
-            Comprova(dades, estat, estat.ResultatCorrecte + (check == u'b' ? 0 : 1));
+            sessio.Comprova(pregunta->producte().Resultat() + (check == u'b' ? 0 : 1));
     }
     return preguntes;
 }
@@ -84,12 +119,17 @@ QStringList Taula(int taula, int de, int a)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Tries)
+Q_DECLARE_METATYPE(Veredicte)
+Q_DECLARE_METATYPE(Comprovacio)
+
 class TstCore : public QObject {
     Q_OBJECT
 private slots:
     void valorsInicials();
     void textCurt_data();
     void textCurt();
+    void tries();
 
     void perOrdre();
     void saltejadaTriaEntreElsLliures_data();
@@ -101,6 +141,8 @@ private slots:
     void ponderada();
     void distribucioPerPesos_data();
     void distribucioPerPesos();
+    void atzarDelRellotge_data();
+    void atzarDelRellotge();
 
     void retorns_data();
     void retorns();
@@ -112,6 +154,8 @@ private slots:
 
     void frases_data();
     void frases();
+    void frasesDelVeredicte_data();
+    void frasesDelVeredicte();
     void salutacioLlargaEsRetalla();
     void puntuacio_data();
     void puntuacio();
@@ -121,7 +165,8 @@ private slots:
 
 void TstCore::valorsInicials()
 {
-    const Dades dades;
+    const Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
     QVERIFY(dades.NomAlumne.empty());
     for (auto pes : dades.PesTaula)
         QCOMPARE(pes, std::uint16_t(2));
@@ -130,6 +175,7 @@ void TstCore::valorsInicials()
     QCOMPARE(dades.TaulaTriada, 0);
     QCOMPARE(dades.NumFetes, 0);
     QCOMPARE(dades.NumEncerts, 0);
+    QVERIFY(!dades.TornaAPreguntar);
 }
 
 void TstCore::textCurt_data()
@@ -157,28 +203,49 @@ void TstCore::textCurt()
 {
     QFETCH(QByteArray, entrada);
     QFETCH(QByteArray, esperat);
-    Dades dades;
-    dades.NomAlumne = entrada.toStdString();
-    QCOMPARE(QByteArray::fromStdString(dades.NomAlumne.str()), esperat);
-    QVERIFY(TextCurt::Caracters(dades.NomAlumne.str()) <= 255);
+    Sessio sessio = SessioLliure();
+    sessio.PosaNom(entrada.toStdString());
+    const TextCurt& nom = sessio.dades().NomAlumne;
+    QCOMPARE(QByteArray::fromStdString(nom.str()), esperat);
+    QVERIFY(TextCurt::Caracters(nom.str()) <= 255);
     // Still valid UTF-8: nothing was cut inside a character.
     QCOMPARE(QString::fromUtf8(esperat).toUtf8(), esperat);
 }
 
+// What each choice leaves in the session state, the weights' guard included.
+void TstCore::tries()
+{
+    Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
+    sessio.TriaUnaTaula(7);
+    QVERIFY(dades.UnaTaula);
+    QCOMPARE(dades.TaulaTriada, 7);
+    QCOMPARE(dades.PesTaula, (Pesos{0, 0, 0, 0, 0, 0, 0, 2, 0, 0}));
+    sessio.PosaTipusPreguntes(Saltejada);
+    QCOMPARE(dades.TipusPreguntes, std::uint16_t(Saltejada));
+    sessio.TriaDiversesTaules();
+    QVERIFY(!dades.UnaTaula);
+    QCOMPARE(dades.PesTaula, (Pesos{0, 0, 0, 0, 0, 0, 0, 2, 0, 0}));
+    sessio.PosaPesos({2, 2, 2, 1, 2, 2, 2, 2, 0, 2});
+    QCOMPARE(dades.PesTaula, (Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2}));
+    // Ten times "Mai" would leave nothing to draw.
+    sessio.PosaPesos({});
+    QCOMPARE(dades.PesTaula, (Pesos{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+    sessio.PosaTornaAPreguntar(true);
+    QVERIFY(dades.TornaAPreguntar);
+}
+
 void TstCore::perOrdre()
 {
-    const Dades dades = UnaTaula(7, PerOrdre);
-    EstatSorteig estat;
-    AtzarGuionat atzar;
-    ReiniciaSorteig(estat);
+    Guionada g(UnaTaula(7, PerOrdre));
     for (int factor = 0; factor <= 10; ++factor) {
-        Sorteja(dades, estat, atzar);
-        QCOMPARE(estat.TaulaActual, 7);
-        QCOMPARE(estat.SegonFactor, factor);
+        const auto pregunta = g.sessio.Sorteja();
+        QVERIFY(pregunta);
+        QCOMPARE(*pregunta, (Pregunta{7, factor, 0}));
+        QCOMPARE(g.sessio.sorteig().ResultatCorrecte, 7 * factor);
     }
-    Sorteja(dades, estat, atzar);
-    QCOMPARE(estat.SegonFactor, TaulaAcabada);
-    QVERIFY(atzar.demandes.empty());
+    QCOMPARE(g.sessio.Sorteja(), std::nullopt);
+    QVERIFY(g.atzar.demandes.empty());
 }
 
 void TstCore::saltejadaTriaEntreElsLliures_data()
@@ -196,64 +263,53 @@ void TstCore::saltejadaTriaEntreElsLliures()
 {
     QFETCH(int, r);
     QFETCH(int, factor);
-    const Dades dades = UnaTaula(3, Saltejada);
-    EstatSorteig estat;
-    estat.Preguntat[0] = estat.Preguntat[4] = estat.Preguntat[7] = true;
-    estat.NumPreguntats = 3;
-    AtzarGuionat atzar{r};
-    Sorteja(dades, estat, atzar);
-    QCOMPARE(atzar.demandes, std::vector<int>{8});
-    QCOMPARE(estat.TaulaActual, 3);
-    QCOMPARE(estat.SegonFactor, factor);
-    QVERIFY(estat.Preguntat[factor]);
-    QCOMPARE(estat.NumPreguntats, std::uint16_t(4));
+    // 0 of 0..10, then 4 of 1..10, then 7 of 1 2 3 5 6 7 8 9 10.
+    Guionada g(UnaTaula(3, Saltejada), {0, 3, 5, r});
+    for (int asked : {0, 4, 7})
+        QCOMPARE(g.sessio.Sorteja()->SegonFactor, asked);
+    const auto pregunta = g.sessio.Sorteja();
+    QCOMPARE(g.atzar.demandes, (std::vector<int>{11, 10, 9, 8}));
+    QCOMPARE(*pregunta, (Pregunta{3, factor, 0}));
+    QVERIFY(g.sessio.sorteig().Preguntat[factor]);
+    QCOMPARE(g.sessio.sorteig().NumPreguntats, std::uint16_t(4));
 }
 
 void TstCore::saltejadaAcabada()
 {
-    const Dades dades = UnaTaula(3, Saltejada);
-    EstatSorteig estat;
-    estat.Preguntat.fill(true);
-    estat.NumPreguntats = 11;
-    AtzarGuionat atzar;
-    Sorteja(dades, estat, atzar);
-    QCOMPARE(estat.SegonFactor, TaulaAcabada);
-    QCOMPARE(estat.NumPreguntats, std::uint16_t(11));
-    QVERIFY(atzar.demandes.empty());
+    Guionada g(UnaTaula(3, Saltejada), {}, AtzarGuionat::Despres::Lliure);
+    for (int i = 0; i < 11; ++i)
+        QVERIFY(g.sessio.Sorteja());
+    const auto demanades = g.atzar.demandes.size();
+    QCOMPARE(g.sessio.Sorteja(), std::nullopt);
+    QCOMPARE(g.sessio.Sorteja(), std::nullopt);
+    QCOMPARE(g.sessio.sorteig().NumPreguntats, std::uint16_t(11));
+    QCOMPARE(g.atzar.demandes.size(), demanades);
 }
 
 void TstCore::saltejadaPreguntaCadaFactorUnCop()
 {
-    const Dades dades = UnaTaula(9, Saltejada);
-    EstatSorteig estat;
-    AtzarGuionat atzar;
-    ReiniciaSorteig(estat);
+    Guionada g(UnaTaula(9, Saltejada), {}, AtzarGuionat::Despres::Lliure);
     std::set<int> vistos;
     for (int i = 0; i < 11; ++i) {
-        Sorteja(dades, estat, atzar);
-        QVERIFY(vistos.insert(estat.SegonFactor).second);
+        const auto pregunta = g.sessio.Sorteja();
+        QCOMPARE(pregunta->Taula, 9);
+        QVERIFY(vistos.insert(pregunta->SegonFactor).second);
     }
     QCOMPARE(vistos.size(), std::size_t(11));
     QCOMPARE(*vistos.rbegin(), 10);
-    Sorteja(dades, estat, atzar);
-    QCOMPARE(estat.SegonFactor, TaulaAcabada);
-    // The twelfth draw asks the generator nothing.
-    QCOMPARE(atzar.demandes, (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    QCOMPARE(g.sessio.Sorteja(), std::nullopt);
+    // The draw of the end asks the generator nothing.
+    QCOMPARE(g.atzar.demandes, (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 void TstCore::qualsevolOrdre()
 {
-    const Dades dades = UnaTaula(4, QualsevolOrdre);
-    EstatSorteig estat;
-    AtzarGuionat atzar{6, 6, 10};
-    for (int esperat : {6, 6, 10}) {
-        Sorteja(dades, estat, atzar);
-        QCOMPARE(estat.TaulaActual, 4);
-        QCOMPARE(estat.SegonFactor, esperat);
-    }
-    QCOMPARE(atzar.demandes, (std::vector<int>{11, 11, 11}));
-    QCOMPARE(estat.NumPreguntats, std::uint16_t(0));
-    QVERIFY((estat.Preguntat == std::array<bool, 11>{}));
+    Guionada g(UnaTaula(4, QualsevolOrdre), {6, 6, 10});
+    for (int esperat : {6, 6, 10})
+        QCOMPARE(*g.sessio.Sorteja(), (Pregunta{4, esperat, 0}));
+    QCOMPARE(g.atzar.demandes, (std::vector<int>{11, 11, 11}));
+    QCOMPARE(g.sessio.sorteig().NumPreguntats, std::uint16_t(0));
+    QVERIFY((g.sessio.sorteig().Preguntat == std::array<bool, 11>{}));
 }
 
 void TstCore::ponderada_data()
@@ -273,6 +329,7 @@ void TstCore::ponderada_data()
     QTest::newRow("nomes la 9") << nomesNou << 0 << 1 << 9;
     const Pesos nomesZero{2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("nomes la 0, r=1") << nomesZero << 1 << 2 << 0;
+    QTest::newRow("deu vegades mai: totes iguals") << Pesos{} << 19 << 20 << 9;
 }
 
 void TstCore::ponderada()
@@ -281,16 +338,13 @@ void TstCore::ponderada()
     QFETCH(int, r);
     QFETCH(int, suma);
     QFETCH(int, taula);
-    Dades dades;
-    dades.PesTaula = pesos;
-    EstatSorteig estat;
-    AtzarGuionat atzar{r, 5};
-    Sorteja(dades, estat, atzar);
+    Tries tries;
+    tries.pesos = pesos;
+    Guionada g(tries, {r, 5});
     // The table is drawn first, then the second factor.
-    QCOMPARE(atzar.demandes, (std::vector<int>{suma, 11}));
-    QCOMPARE(estat.TaulaActual, taula);
-    QCOMPARE(estat.SegonFactor, 5);
-    QCOMPARE(estat.NumPreguntats, std::uint16_t(0));
+    QCOMPARE(*g.sessio.Sorteja(), (Pregunta{taula, 5, 0}));
+    QCOMPARE(g.atzar.demandes, (std::vector<int>{suma, 11}));
+    QCOMPARE(g.sessio.sorteig().NumPreguntats, std::uint16_t(0));
 }
 
 void TstCore::distribucioPerPesos_data()
@@ -303,17 +357,16 @@ void TstCore::distribucioPerPesos_data()
 void TstCore::distribucioPerPesos()
 {
     QFETCH(Pesos, pesos);
-    Dades dades;
-    dades.PesTaula = pesos;
-    EstatSorteig estat;
-    AtzarGuionat atzar;
+    Tries tries;
+    tries.pesos = pesos;
+    Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
     const int n = 200000;
     std::array<int, 10> taules{};
     std::array<int, 11> factors{};
     for (int i = 0; i < n; ++i) {
-        Sorteja(dades, estat, atzar);
-        ++taules[estat.TaulaActual];
-        ++factors[estat.SegonFactor];
+        const auto pregunta = g.sessio.Sorteja();
+        ++taules[pregunta->Taula];
+        ++factors[pregunta->SegonFactor];
     }
     int suma = 0;
     for (auto pes : pesos)
@@ -332,126 +385,164 @@ void TstCore::distribucioPerPesos()
     }
 }
 
+void TstCore::atzarDelRellotge_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("3, les taules de pes 2 i 1") << 3;
+    QTest::newRow("11, els segons factors") << 11;
+    QTest::newRow("20, deu taules de pes 2") << 20;
+}
+
+// The program's own source: every value from 0 to n - 1, none outside, each
+// as often as the others; 0 when n is 0.
+void TstCore::atzarDelRellotge()
+{
+    QFETCH(int, n);
+    AtzarDelRellotge atzar;
+    atzar.SembraAmbLaHora();
+    const int vegades = 20000 * std::max(n, 1);
+    std::vector<int> comptes(std::max(n, 1));
+    for (int i = 0; i < vegades; ++i) {
+        const int valor = atzar.Random(n);
+        QVERIFY2(valor >= 0 && valor < std::max(n, 1),
+                 qPrintable(QStringLiteral("the program's random source gave %1 for Random(%2)")
+                                .arg(valor)
+                                .arg(n)));
+        ++comptes[valor];
+    }
+    const double esperat = double(vegades) / comptes.size();
+    for (std::size_t valor = 0; valor < comptes.size(); ++valor)
+        QVERIFY2(std::abs(comptes[valor] - esperat) <= 5 * std::sqrt(esperat),
+                 qPrintable(QStringLiteral("the program's random source gave %1 %2 times of %3 "
+                                           "for Random(%4), not about %5")
+                                .arg(valor)
+                                .arg(comptes[valor])
+                                .arg(vegades)
+                                .arg(n)
+                                .arg(esperat)));
+}
+
 void TstCore::retorns_data()
 {
-    QTest::addColumn<Dades>("dades");
+    QTest::addColumn<Tries>("tries");
     QTest::addColumn<Respostes>("respostes");
     QTest::addColumn<QList<int>>("guio"); // every random draw, none more
     QTest::addColumn<QStringList>("preguntes");
 
-    Dades perOrdre = UnaTaula(7, PerOrdre);
-    perOrdre.TornaAPreguntar = true;
+    const Tries perOrdre = UnaTaula(7, PerOrdre, true);
     const QStringList fi{"fi"};
     QTest::newRow("per ordre: 7x1 fallat, encertat quan torna")
         << perOrdre << Respostes{"b", "d"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 10) + fi;
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) + fi;
     QTest::newRow("els reintents no hi canvien res")
         << perOrdre << Respostes{"b", "ddb"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 10) + fi;
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) + fi;
     QTest::newRow("encertat al primer intent, no torna")
         << perOrdre << Respostes{"b", "b"} << QList<int>{} << Taula(7, 0, 10) + fi;
     QTest::newRow("fallat quan torna: torna un altre cop")
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "db"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 7) + QStringList{"7x1"} +
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
                Taula(7, 8, 10) + fi;
     QTest::newRow("mai una tercera vegada")
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1"} + Taula(7, 5, 7) + QStringList{"7x1"} +
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
                Taula(7, 8, 10) + fi;
+    // 7x1 comes back on question 6, right; 7x5, drawn next, is missed and
+    // comes back twice like any drawn product.
+    QTest::newRow("la sortejada despres d'una tornada torna dues vegades")
+        << perOrdre << Respostes{"b", "d", "b", "b", "b", "b", "d", "b", "b", "b", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)", "7x5"} + Taula(7, 6, 8) +
+               QStringList{"7x5 (1)"} + Taula(7, 9, 10) + QStringList{"7x5 (2)"} + fi;
     QTest::newRow("dues seguides tornen seguides")
         << perOrdre << Respostes{"d", "d"} << QList<int>{}
-        << Taula(7, 0, 3) + QStringList{"7x0", "7x1"} + Taula(7, 4, 10) + fi;
+        << Taula(7, 0, 3) + QStringList{"7x0 (1)", "7x1 (1)"} + Taula(7, 4, 10) + fi;
     QTest::newRow("al final, les pendents per ordre de fallada")
         << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
-        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x9", "7x10"} + fi;
+        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x9 (1)", "7x10 (1)"} + fi;
     QTest::newRow("al final, fallada quan torna: encara torna")
         << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
-        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x10", "7x10"} + fi;
-    Dades senseOpcio = perOrdre;
-    senseOpcio.TornaAPreguntar = false;
+        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x10 (1)", "7x10 (2)"} + fi;
     QTest::newRow("sense l'opcio, res no torna")
-        << senseOpcio << Respostes{"d", "d", "dd"} << QList<int>{} << Taula(7, 0, 10) + fi;
+        << UnaTaula(7, PerOrdre) << Respostes{"d", "d", "dd"} << QList<int>{}
+        << Taula(7, 0, 10) + fi;
 
-    Dades saltejada = UnaTaula(3, Saltejada);
-    saltejada.TornaAPreguntar = true;
+    const Tries saltejada = UnaTaula(3, Saltejada, true);
     // r = 0 each time takes the lowest free factor: 0, 1, ... 10. The draw of
     // the end asks nothing, nor does a return.
     QTest::newRow("saltejada: la que torna no es sorteja")
         << saltejada << Respostes{"d"} << QList<int>(11, 0)
-        << Taula(3, 0, 3) + QStringList{"3x0"} + Taula(3, 4, 10) + fi;
+        << Taula(3, 0, 3) + QStringList{"3x0 (1)"} + Taula(3, 4, 10) + fi;
     QTest::newRow("saltejada: les pendents abans del final")
         << saltejada << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "d", "b", "d"}
-        << QList<int>(11, 0) << Taula(3, 0, 10) + QStringList{"3x8", "3x10"} + fi;
+        << QList<int>(11, 0) << Taula(3, 0, 10) + QStringList{"3x8 (1)", "3x10 (1)"} + fi;
 
-    Dades qualsevol = UnaTaula(4, QualsevolOrdre);
-    qualsevol.TornaAPreguntar = true;
     QTest::newRow("qualsevol ordre: torna la quarta despres")
-        << qualsevol << Respostes{"d", "b", "b", "b", "b", "b"} << QList<int>{5, 6, 7, 8, 9}
-        << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5", "4x9"};
+        << UnaTaula(4, QualsevolOrdre, true) << Respostes{"d", "b", "b", "b", "b", "b"}
+        << QList<int>{5, 6, 7, 8, 9} << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5 (1)", "4x9"};
 
-    Dades diverses;
-    diverses.TornaAPreguntar = true;
     // Weights all 2: r = 13 is table 6, r = 14 table 7.
     QTest::newRow("diverses taules: torna sense sortejar")
-        << diverses << Respostes{"b", "d", "b", "b", "b", "b"}
+        << Diverses(true) << Respostes{"b", "d", "b", "b", "b", "b"}
         << QList<int>{13, 9, 14, 1, 13, 2, 13, 3, 13, 4, 13, 5}
-        << QStringList{"6x9", "7x1", "6x2", "6x3", "6x4", "7x1", "6x5"};
+        << QStringList{"6x9", "7x1", "6x2", "6x3", "6x4", "7x1 (1)", "6x5"};
 }
 
 void TstCore::retorns()
 {
-    QFETCH(Dades, dades);
+    QFETCH(Tries, tries);
     QFETCH(Respostes, respostes);
     QFETCH(QList<int>, guio);
     QFETCH(QStringList, preguntes);
     // A table that ends draws exactly its script; a session that never ends
     // draws freely once the script is played, and is cut there.
     const bool acaba = preguntes.endsWith(QStringLiteral("fi"));
-    AtzarGuionat atzar({}, acaba ? AtzarGuionat::Despres::Falla : AtzarGuionat::Despres::Lliure);
-    atzar.guio.assign(guio.begin(), guio.end());
-    QStringList fetes = Sessio(dades, respostes, atzar);
+    Guionada g(tries, {}, acaba ? AtzarGuionat::Despres::Falla : AtzarGuionat::Despres::Lliure);
+    g.atzar.guio.assign(guio.begin(), guio.end());
+    QStringList fetes = Respon(g.sessio, respostes, true);
     if (!acaba)
         fetes = fetes.mid(0, preguntes.size());
     QCOMPARE(fetes, preguntes);
-    QVERIFY(atzar.guio.empty());
+    QVERIFY(g.atzar.guio.empty());
 }
 
 void TstCore::veredictes_data()
 {
     QTest::addColumn<bool>("opcio");
     QTest::addColumn<QString>("checks");
-    QTest::addColumn<QList<Veredicte>>("veredictes");
+    QTest::addColumn<QList<Comprovacio>>("comprovacions");
     using V = Veredicte;
-    QTest::newRow("encert") << true << "b" << QList<V>{V::Encert};
-    QTest::newRow("primera errada, sense solucio") << true << "d" << QList<V>{V::Errada};
+    const Comprovacio encert{V::Encert, false};
+    const Comprovacio tornara{V::Errada, true};
+    const Comprovacio errada{V::Errada, false};
+    const Comprovacio solucio{V::ErradaAmbSolucio, false};
+    QTest::newRow("encert") << true << "b" << QList<Comprovacio>{encert};
+    QTest::newRow("primera errada: tornara, sense solucio")
+        << true << "d" << QList<Comprovacio>{tornara};
     QTest::newRow("segona errada, amb solucio")
-        << true << "ddd" << QList<V>{V::Errada, V::ErradaAmbSolucio, V::ErradaAmbSolucio};
-    QTest::newRow("errada i encert") << true << "db" << QList<V>{V::Errada, V::Encert};
-    QTest::newRow("sense l'opcio, mai la solucio")
-        << false << "ddd" << QList<V>{V::Errada, V::Errada, V::Errada};
+        << true << "ddd" << QList<Comprovacio>{tornara, solucio, solucio};
+    QTest::newRow("errada i encert") << true << "db" << QList<Comprovacio>{tornara, encert};
+    QTest::newRow("sense l'opcio, mai la solucio ni el retorn")
+        << false << "ddd" << QList<Comprovacio>{errada, errada, errada};
 }
 
 void TstCore::veredictes()
 {
     QFETCH(bool, opcio);
     QFETCH(QString, checks);
-    QFETCH(QList<Veredicte>, veredictes);
-    Dades dades = UnaTaula(7, PerOrdre);
-    dades.TornaAPreguntar = opcio;
-    EstatSorteig estat;
-    AtzarGuionat atzar;
-    IniciaSessio(dades, estat);
-    Sorteja(dades, estat, atzar);
-    estat.ResultatCorrecte = 0;
-    QList<Veredicte> vistos;
+    QFETCH(QList<Comprovacio>, comprovacions);
+    Guionada g(UnaTaula(7, PerOrdre, opcio));
+    const auto pregunta = g.sessio.Sorteja(); // 7 x 0
+    QList<Comprovacio> vistes;
     for (QChar check : checks)
-        vistos << Comprova(dades, estat, check == u'b' ? 0 : 5);
-    QCOMPARE(vistos, veredictes);
+        vistes << g.sessio.Comprova(check == u'b' ? 0 : 5);
+    QCOMPARE(vistes, comprovacions);
     // Every check counts in the tallies, whatever the option.
-    QCOMPARE(dades.NumFetes, int(checks.size()));
-    QCOMPARE(dades.NumEncerts, int(checks.count(u'b')));
-    QCOMPARE(QString::fromStdString(TextSolucio(7, 1)), "7 x 1 = 7");
-    QCOMPARE(QString::fromStdString(TextSolucioDita(9, 10)), "9 per 10 fan 90");
+    QCOMPARE(g.sessio.dades().NumFetes, int(checks.size()));
+    QCOMPARE(g.sessio.dades().NumEncerts, int(checks.count(u'b')));
+    QCOMPARE(g.sessio.PreguntaActual(), *pregunta);
 }
 
 void TstCore::perRepassar_data()
@@ -475,25 +566,35 @@ void TstCore::perRepassar()
     QFETCH(QString, text);
     QFETCH(QString, dit);
     for (bool opcio : {false, true}) {
-        Dades dades;
-        dades.TornaAPreguntar = opcio;
-        EstatSorteig estat;
-        for (const QPoint& producte : checks) {
-            estat.TaulaActual = producte.x();
-            estat.SegonFactor = producte.y();
-            estat.ResultatCorrecte = producte.x() * producte.y();
-            Comprova(dades, estat, estat.ResultatCorrecte + 1);
+        // All weights 2: r = 2 x table draws the table; the second factor follows.
+        Guionada g(Diverses(opcio), {}, AtzarGuionat::Despres::Lliure);
+        for (const QPoint& producte : checks)
+            g.atzar.guio.insert(g.atzar.guio.end(), {2 * producte.x(), producte.y()});
+        for (qsizetype i = 0; i < checks.size(); ++i) {
+            const auto pregunta = g.sessio.Sorteja();
+            const int resultat = pregunta->producte().Resultat();
+            // With the option, a miss comes back four questions on: out of
+            // the way once the script is played.
+            g.sessio.Comprova(resultat + 1);
             // A right check takes nothing off the list.
-            Comprova(dades, estat, estat.ResultatCorrecte);
+            g.sessio.Comprova(resultat);
         }
-        QCOMPARE(QString::fromStdString(TextPerRepassar(dades)), text);
-        QCOMPARE(QString::fromStdString(TextPerRepassarDit(dades)), dit);
+        const auto productes = g.sessio.PerRepassar();
+        QCOMPARE(g.sessio.Resum().PerRepassar, productes);
+        // A product never breaks across lines: only the spaces after commas.
+        QCOMPARE(
+            QString::fromStdString(TextPerRepassar(productes)),
+            QString(text).replace(QRegularExpression(QStringLiteral("(?<=[0-9x=]) (?=[0-9x=])")),
+                                  QString(QChar::Nbsp)));
+        QCOMPARE(QString::fromStdString(TextPerRepassarDit(productes)), dit);
     }
     // Every product missed: all 110, in order.
-    Dades totes;
-    for (auto& taula : totes.Fallades)
-        taula.fill(true);
-    const QString llista = QString::fromStdString(TextPerRepassar(totes));
+    std::vector<Producte> totes;
+    for (int taula = 0; taula < 10; ++taula)
+        for (int factor = 0; factor <= 10; ++factor)
+            totes.push_back({taula, factor});
+    const QString llista =
+        QString::fromStdString(TextPerRepassar(totes)).replace(QChar::Nbsp, u' ');
     QVERIFY(llista.startsWith("Per repassar: 0 x 0 = 0, 0 x 1 = 0,"));
     QVERIFY(llista.endsWith(", 9 x 9 = 81, 9 x 10 = 90."));
     QCOMPARE(llista.count(QStringLiteral(" = ")), 110);
@@ -501,25 +602,21 @@ void TstCore::perRepassar()
 
 void TstCore::iniciDeSessioHoOblida()
 {
-    Dades dades = UnaTaula(7, PerOrdre);
-    dades.TornaAPreguntar = true;
-    EstatSorteig estat;
-    AtzarGuionat atzar;
-    IniciaSessio(dades, estat);
-    Sorteja(dades, estat, atzar); // 7 x 0
-    Comprova(dades, estat, 3);
-    Sorteja(dades, estat, atzar); // 7 x 1
-    QCOMPARE(estat.Retorns.size(), std::size_t(1));
-    QVERIFY(!TextPerRepassar(dades).empty());
+    Guionada g(UnaTaula(7, PerOrdre, true));
+    g.sessio.Sorteja(); // 7 x 0
+    g.sessio.Comprova(3);
+    g.sessio.Sorteja(); // 7 x 1
+    QCOMPARE(g.sessio.sorteig().Retorns.size(), std::size_t(1));
+    QVERIFY(!g.sessio.PerRepassar().empty());
 
-    IniciaSessio(dades, estat);
-    QCOMPARE(dades.NumFetes, 0);
-    QCOMPARE(dades.NumEncerts, 0);
-    QVERIFY(TextPerRepassar(dades).empty());
-    QVERIFY(estat.Retorns.empty());
-    QVERIFY(dades.TornaAPreguntar); // a choice, kept for the run
+    g.sessio.IniciaSessio();
+    QCOMPARE(g.sessio.dades().NumFetes, 0);
+    QCOMPARE(g.sessio.dades().NumEncerts, 0);
+    QVERIFY(g.sessio.PerRepassar().empty());
+    QVERIFY(g.sessio.sorteig().Retorns.empty());
+    QVERIFY(g.sessio.dades().TornaAPreguntar); // a choice, kept for the run
     // The new session asks 7 x 0 to 7 x 10 and nothing missed before.
-    QCOMPARE(Sessio(dades, {}, atzar), Taula(7, 0, 10) + QStringList{"fi"});
+    QCOMPARE(Respon(g.sessio, {}), Taula(7, 0, 10) + QStringList{"fi"});
 }
 
 void TstCore::frases_data()
@@ -541,41 +638,99 @@ void TstCore::frases_data()
                                            << "さくら, avui has fet 9 multiplicacions";
 }
 
+// A session of `fetes` checks, the first `encerts` right, by a learner
+// with that name.
+Guionada AmbRespostes(const QString& nom, int fetes, int encerts)
+{
+    Guionada g(Diverses(), {}, AtzarGuionat::Despres::Lliure);
+    g.sessio.PosaNom(nom.toStdString());
+    for (int i = 0; i < fetes; ++i) {
+        const auto pregunta = g.sessio.Sorteja();
+        g.sessio.Comprova(pregunta->producte().Resultat() + (i < encerts ? 0 : 1));
+    }
+    return g;
+}
+
 void TstCore::frases()
 {
     QFETCH(QString, nom);
     QFETCH(QString, pregunta);
     QFETCH(QString, felicitacio);
     QFETCH(QString, comentari);
-    Dades dades;
-    dades.NomAlumne = nom.toStdString();
-    dades.NumFetes = 9;
-    dades.NumEncerts = 7;
+    const Guionada g = AmbRespostes(nom, 9, 7);
+    const Dades& dades = g.sessio.dades();
     QCOMPARE(QString::fromStdString(TextPregunta(dades)), pregunta);
-    QCOMPARE(QString::fromStdString(TextFelicitacio(dades)), felicitacio);
-    QCOMPARE(QString::fromStdString(TextComentari(dades)), comentari);
+    QCOMPARE(QString::fromStdString(TextVeredicte(dades, {Veredicte::Encert, false}, {6, 7})),
+             felicitacio);
     QCOMPARE(QString::fromStdString(TextTotal(dades)), "Has fet 9 multiplicacions.");
     QCOMPARE(QString::fromStdString(TextEncerts(dades)), "I n'has encertat 7.");
-    QCOMPARE(QString::fromStdString(TextEstadistiques(dades)), "i n'has encertat 7.");
-    QCOMPARE(QString::fromStdString(TextTipusTaula(dades)), "de diverses taules de multiplicar");
-    dades.UnaTaula = true;
-    dades.TaulaTriada = 6;
-    QCOMPARE(QString::fromStdString(TextTipusTaula(dades)), "de la taula del 6");
-    QCOMPARE(QString::fromStdString(TextEnunciat(6, 7)), "6 x 7");
-    QCOMPARE(QString::fromStdString(TextEnunciat(9, 10)), "9 x 10");
-    QCOMPARE(QString::fromStdString(std::string(TextConsol)), "Llàstima, però no ho has fet bé.");
+    const ResumDeSessio resum = g.sessio.Resum();
+    QCOMPARE(QString::fromStdString(TextComentari(resum)), comentari);
+    QCOMPARE(QString::fromStdString(TextEstadistiques(resum)), "i n'has encertat 7.");
+    QCOMPARE(QString::fromStdString(TextPuntuacio(resum)), "Has tret un 7.");
+    QCOMPARE(QString::fromStdString(TextTipusTaula(resum)), "de diverses taules de multiplicar");
+    const ResumDeSessio delSis{{}, true, 6, 9, 7, 7, {}};
+    QCOMPARE(QString::fromStdString(TextTipusTaula(delSis)), "de la taula del 6");
+    QCOMPARE(QString::fromStdString(TextEnunciat({6, 7})), "6 x 7");
+    QCOMPARE(QString::fromStdString(TextEnunciat({9, 10})), "9 x 10");
+    QCOMPARE(QString::fromStdString(TextEnunciatDit({9, 10})), "9 per 10");
+    QCOMPARE(QString::fromStdString(TextNomDelResultat({6, 7})), "Resultat de 6 per 7");
+    QCOMPARE(QString::fromStdString(TextSolucio({7, 1})), "7 x 1 = 7");
+    QCOMPARE(QString::fromStdString(TextSolucioDita({9, 10})), "9 per 10 fan 90");
+}
+
+void TstCore::frasesDelVeredicte_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<Comprovacio>("comprovacio");
+    QTest::addColumn<QString>("mostrat");
+    QTest::addColumn<QString>("dit");
+    const QString totals = QStringLiteral(" Has fet 9 multiplicacions. I n'has encertat 7.");
+    const QString tornaHi = QStringLiteral(" Per tornar a provar, prem Alt i T.");
+    QTest::newRow("encert") << "Marcel·la" << Comprovacio{Veredicte::Encert, false}
+                            << "Molt bé, Marcel·la!"
+                            << "Molt bé, Marcel·la!" + totals;
+    QTest::newRow("encert anonim")
+        << QString() << Comprovacio{Veredicte::Encert, false} << "Molt bé!"
+        << "Molt bé!" + totals;
+    QTest::newRow("errada que tornara")
+        << "Marcel·la" << Comprovacio{Veredicte::Errada, true} << "Llàstima, però no ho has fet bé."
+        << "Llàstima, però no ho has fet bé." + totals + tornaHi;
+    QTest::newRow("segona errada: el producte, dit com l'enunciat")
+        << "Marcel·la" << Comprovacio{Veredicte::ErradaAmbSolucio, false}
+        << "Llàstima, però no ho has fet bé. 7 x 1 = 7"
+        << "Llàstima, però no ho has fet bé. 7 per 1 fan 7." + totals + tornaHi;
+}
+
+// What the drill shows after a check, and what a screen reader hears then.
+void TstCore::frasesDelVeredicte()
+{
+    QFETCH(QString, nom);
+    QFETCH(Comprovacio, comprovacio);
+    QFETCH(QString, mostrat);
+    QFETCH(QString, dit);
+    const Guionada g = AmbRespostes(nom, 9, 7);
+    QCOMPARE(QString::fromStdString(TextVeredicte(g.sessio.dades(), comprovacio, {7, 1})), mostrat);
+    const QString llegit =
+        QString::fromStdString(TextVeredicteDit(g.sessio.dades(), comprovacio, {7, 1}));
+    QVERIFY2(!llegit.contains(u'=') && !llegit.contains(QStringLiteral(" x ")),
+             qPrintable("a screen reader is to hear products read aloud, \"7 per 1 fan 7\", "
+                        "not \"7 x 1 = 7\"; it hears: " +
+                        llegit));
+    QCOMPARE(llegit, dit);
 }
 
 void TstCore::salutacioLlargaEsRetalla()
 {
-    Dades dades;
-    dades.NomAlumne = Repeteix("ñ", 300);
+    const Guionada g = AmbRespostes(QString(300, u'ñ'), 0, 0);
+    const Dades& dades = g.sessio.dades();
     QCOMPARE(TextCurt::Caracters(dades.NomAlumne.str()), std::size_t(255));
     // The greeting is cut to 255 characters before the fixed end is added.
     QCOMPARE(QString::fromStdString(TextPregunta(dades)),
              QString(255, u'ñ') + "és el resultat d'aquesta multiplicació?");
-    QCOMPARE(QString::fromStdString(TextFelicitacio(dades)), "Molt bé, " + QString(246, u'ñ'));
-    QCOMPARE(QString::fromStdString(TextComentari(dades)),
+    QCOMPARE(QString::fromStdString(TextVeredicte(dades, {}, {1, 1})),
+             "Molt bé, " + QString(246, u'ñ'));
+    QCOMPARE(QString::fromStdString(TextComentari(g.sessio.Resum())),
              QString(255, u'ñ') + "has fet 0 multiplicacions");
 }
 
@@ -597,11 +752,12 @@ void TstCore::puntuacio()
     QFETCH(int, fetes);
     QFETCH(int, encerts);
     QFETCH(int, nota);
-    Dades dades;
-    dades.NumFetes = fetes;
-    dades.NumEncerts = encerts;
-    QCOMPARE(CalculaPuntuacio(dades), nota);
-    QCOMPARE(QString::fromStdString(TextPuntuacio(nota)),
+    QCOMPARE(CalculaPuntuacio(fetes, encerts), nota);
+    const ResumDeSessio resum = AmbRespostes(QString(), fetes, encerts).sessio.Resum();
+    QCOMPARE(resum.NumFetes, fetes);
+    QCOMPARE(resum.NumEncerts, encerts);
+    QCOMPARE(resum.Puntuacio, nota);
+    QCOMPARE(QString::fromStdString(TextPuntuacio(resum)),
              QStringLiteral("Has tret un %1.").arg(nota));
 }
 

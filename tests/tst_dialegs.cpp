@@ -19,12 +19,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace xifrolet;
 using namespace conductor;
 
 namespace {
 
-const QString Pregunta = QStringLiteral("és el resultat d'aquesta multiplicació?");
+const QString FiDeLaPregunta = QStringLiteral("és el resultat d'aquesta multiplicació?");
 
 enum class Obertura { F1, Menu, Teclat };
 enum class TancaAjuda { Escape, Boto, Marc };
@@ -49,15 +51,15 @@ void ObreAjuda(QWidget& form, Obertura obertura)
 }
 
 // The state of a session that the help must leave alone.
-struct Sessio {
+struct EstatDeLaSessio {
     int fetes;
     int encerts;
     QString enunciat;
     QString felicitacio;
-    bool operator==(const Sessio&) const = default;
+    bool operator==(const EstatDeLaSessio&) const = default;
 };
 
-Sessio LlegeixSessio(Finestra& f)
+EstatDeLaSessio LlegeixSessio(Finestra& f)
 {
     return {f.dades.NumFetes, f.dades.NumEncerts, f.text("LbEnunciat"), f.text("LbFelicitacio")};
 }
@@ -123,13 +125,9 @@ void TstDialegs::liniesDeLInforme()
     QFETCH(int, fetes);
     QFETCH(int, encerts);
     QFETCH(QStringList, linies);
-    Dades dades;
-    dades.NomAlumne = nom.toStdString();
-    dades.UnaTaula = unaTaula;
-    dades.TaulaTriada = 6;
-    dades.NumFetes = fetes;
-    dades.NumEncerts = encerts;
-    TFInformeFinal informe(dades, nullptr);
+    const ResumDeSessio resum{
+        nom.toStdString(), unaTaula, 6, fetes, encerts, CalculaPuntuacio(fetes, encerts), {}};
+    TFInformeFinal informe(resum, nullptr);
     Informe llegit;
     QuanAparegui([&](QWidget& d) {
         llegit = Informe::Llegeix(d);
@@ -141,9 +139,6 @@ void TstDialegs::liniesDeLInforme()
     QCOMPARE(llegit.linies(), linies);
     QCOMPARE(llegit.comiat, "Fins una altra.");
     QCOMPARE(informe.windowTitle(), "Informe final");
-    // The report reads the session and changes nothing in it.
-    QCOMPARE(dades.NumFetes, fetes);
-    QCOMPARE(dades.NumEncerts, encerts);
 }
 
 void TstDialegs::informeEsUnaFinestraNovaCadaCop()
@@ -181,11 +176,13 @@ void TstDialegs::perRepassar()
     QFETCH(QList<QPoint>, fallades);
     QFETCH(QString, text);
     QFETCH(QString, dit);
-    Dades dades;
-    dades.NumFetes = 200;
+    ResumDeSessio resum{{}, false, 0, 200, 0, 0, {}};
     for (const QPoint& producte : fallades)
-        dades.Fallades[producte.x()][producte.y()] = true;
-    TFInformeFinal informe(dades, nullptr);
+        resum.PerRepassar.push_back({producte.x(), producte.y()});
+    std::sort(resum.PerRepassar.begin(), resum.PerRepassar.end(), [](auto a, auto b) {
+        return std::pair(a.Taula, a.SegonFactor) < std::pair(b.Taula, b.SegonFactor);
+    });
+    TFInformeFinal informe(resum, nullptr);
     Informe llegit;
     QString llegitDit;
     QuanAparegui([&](QWidget& d) {
@@ -283,7 +280,7 @@ void TstDialegs::nomDonat()
     });
     QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), nom);
-    QCOMPARE(f.text("LbPregunta"), nom + ", quin " + Pregunta);
+    QCOMPARE(f.text("LbPregunta"), nom + ", quin " + FiDeLaPregunta);
 
     f.respon(QString::number(f.sorteig.ResultatCorrecte));
     QCOMPARE(f.text("LbFelicitacio"), "Molt bé, " + nom + "!");
@@ -309,7 +306,7 @@ void TstDialegs::nomBuitOTancatEsAnonim()
 {
     QFETCH(bool, tancatPelMarc);
     Finestra f;
-    f.dades.NomAlumne = "Jordi";
+    f.sessio.PosaNom("Jordi");
     QuanAparegui([&](QWidget& d) {
         Prem(Qt::Key_Escape);
         QVERIFY(d.isVisible());
@@ -320,7 +317,7 @@ void TstDialegs::nomBuitOTancatEsAnonim()
     });
     TriaDelMenu(f.form, "MFitxer", "ActNom");
     QVERIFY(f.dades.NomAlumne.empty());
-    QCOMPARE(f.text("LbPregunta"), "Quin " + Pregunta);
+    QCOMPARE(f.text("LbPregunta"), "Quin " + FiDeLaPregunta);
     f.respon(QString::number(f.sorteig.ResultatCorrecte));
     QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
 }
@@ -361,18 +358,18 @@ void TstDialegs::canviDeNomTornaAComencar()
     QCOMPARE(f.dades.NumFetes, 0);
     QCOMPARE(f.dades.NumEncerts, 0);
     QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
-    QCOMPARE(f.text("LbPregunta"), "Laia, quin " + Pregunta);
+    QCOMPARE(f.text("LbPregunta"), "Laia, quin " + FiDeLaPregunta);
     QVERIFY(f.visible("BDAcord"));
 }
 
 void TstDialegs::nomMoltLlargEsRetalla()
 {
     Finestra f;
-    f.dades.NomAlumne = QString(300, u'à').toStdString();
+    f.sessio.PosaNom(QString(300, u'à').toStdString());
     QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), QString(255, u'à'));
     QuanAparegui([](QWidget& d) { TancaPelMarc(d); });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
-    QCOMPARE(f.text("LbPregunta"), QString(255, u'à') + Pregunta);
+    QCOMPARE(f.text("LbPregunta"), QString(255, u'à') + FiDeLaPregunta);
 }
 
 void TstDialegs::sobre_data()
@@ -428,7 +425,7 @@ void TstDialegs::ajudaNoTornaAComencar()
     f.respon("42");
     f.boto("BUnAltre").click();
     f.respon("91");
-    const Sessio abans = LlegeixSessio(f);
+    const EstatDeLaSessio abans = LlegeixSessio(f);
     QCOMPARE(abans.fetes, 2);
     QCOMPARE(abans.encerts, 1);
     QCOMPARE(QApplication::focusWidget(), &f.boto("BUnAltre"));

@@ -56,7 +56,7 @@ const QString MariaAntoniaPuig = QStringLiteral("Maria Antònia Puig");
 void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(QWidget&)>& mira,
           bool teclat = false)
 {
-    Dades dades;
+    Sessio sessio = SessioLliure();
     switch (estat) {
     case Estat::Preguntant:
     case Estat::Encertada:
@@ -69,12 +69,13 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
         // At every size, even where the screen would not hold the window.
         if (teclat)
             Control<QWidget>(f.form, "PnTeclat").show();
-        f.dades.NomAlumne = nom.toStdString();
-        f.dades.TornaAPreguntar = estat == Estat::FalladaAmbSolucio;
+        f.sessio.PosaNom(nom.toStdString());
+        f.sessio.PosaTornaAPreguntar(estat == Estat::FalladaAmbSolucio);
         QuanAparegui([](QWidget& d) { d.close(); });
         TriaDelMenu(f.form, "MAjuda", "MAjudaSobre"); // a session with the name
-        f.dades.NumFetes = fetes;
-        f.dades.NumEncerts = fetes;
+        // That many answered right beforehand, shown with the next check.
+        for (int i = 0; i < fetes; ++i)
+            f.sessio.Comprova(f.sorteig.ResultatCorrecte);
         if (estat == Estat::Encertada)
             f.respon(QString::number(f.sorteig.ResultatCorrecte));
         if (estat == Estat::Fallada || estat == Estat::FalladaAmbSolucio)
@@ -98,8 +99,8 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
     case Estat::TriaAlgunes:
     case Estat::TriaUnaTaula:
     case Estat::TriaTornaAPreguntar: {
-        dades.TornaAPreguntar = estat == Estat::TriaTornaAPreguntar;
-        TFTria tria(dades, nullptr);
+        sessio.PosaTornaAPreguntar(estat == Estat::TriaTornaAPreguntar);
+        TFTria tria(sessio, nullptr);
         MostraIActiva(tria);
         // The box with the tallest group above it.
         if (estat == Estat::TriaTornaAPreguntar)
@@ -117,19 +118,20 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
     }
     case Estat::Informe:
     case Estat::InformeAmbTotes: {
-        dades.NomAlumne = nom.toStdString();
-        dades.NumFetes = fetes;
-        dades.NumEncerts = fetes;
-        if (estat == Estat::InformeAmbTotes)
-            for (auto& taula : dades.Fallades)
-                taula.fill(true);
-        TFInformeFinal informe(dades, nullptr);
+        ResumDeSessio resum{
+            nom.toStdString(), false, 0, fetes, fetes, CalculaPuntuacio(fetes, fetes), {}};
+        if (estat == Estat::InformeAmbTotes) {
+            for (int taula = 0; taula < 10; ++taula)
+                for (int factor = 0; factor <= 10; ++factor)
+                    resum.PerRepassar.push_back({taula, factor});
+        }
+        TFInformeFinal informe(resum, nullptr);
         MostraIActiva(informe);
         mira(informe);
         return;
     }
     case Estat::Nom: {
-        TFNom dialeg(dades, nullptr);
+        TFNom dialeg(sessio, nullptr);
         MostraIActiva(dialeg);
         Escriu(nom);
         mira(dialeg);

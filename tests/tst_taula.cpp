@@ -15,6 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 using namespace xifrolet;
 using namespace conductor;
@@ -35,6 +38,9 @@ private slots:
     void teclesAlt();
     void escNoFaRes();
     void noEsUnNombre();
+    void noEsActivacio_data();
+    void noEsActivacio();
+    void activacioTornaAComencar_data();
     void activacioTornaAComencar();
     void taulaDel7AmbUnaFallada_data();
     void taulaDel7AmbUnaFallada();
@@ -286,20 +292,81 @@ void TstTaula::noEsUnNombre()
     QCOMPARE(f.dades.NumFetes, 1);
 }
 
+void TstTaula::noEsActivacio_data()
+{
+    QTest::addColumn<bool>("minimitza");
+    QTest::newRow("minimitzar i restaurar la finestra") << true;
+    QTest::newRow("anar a una altra aplicacio i tornar") << false;
+}
+
+// Only the program's own dialogs start a session as they close: the window
+// coming back from the task bar or from another application does not.
+void TstTaula::noEsActivacio()
+{
+    QFETCH(bool, minimitza);
+    Finestra f({2, 2}, AtzarGuionat::Despres::Lliure); // 1 x 2
+    f.respon("3");
+    const std::size_t tirades = f.atzar.demandes.size();
+    if (minimitza) {
+        f.form.showMinimized();
+        QTRY_VERIFY(f.form.isMinimized());
+        f.form.showNormal();
+        QTRY_VERIFY(!f.form.isMinimized());
+    } else {
+        QWidget altra;
+        altra.setWindowTitle(QStringLiteral("Una altra aplicació"));
+        MostraIActiva(altra);
+        altra.close();
+    }
+    MostraIActiva(f.form);
+    QVERIFY2(f.dades.NumFetes == 1 && f.atzar.demandes.size() == tirades &&
+                 f.text("LbEnunciat") == "1 x 2" && f.visible("BReintentar"),
+             qPrintable(QStringLiteral("%1 started a new session: %2 checks, %3 draws, \"%4\"")
+                            .arg(QString::fromLatin1(QTest::currentDataTag()))
+                            .arg(f.dades.NumFetes)
+                            .arg(f.atzar.demandes.size() - tirades)
+                            .arg(f.text("LbEnunciat"))));
+}
+
+void TstTaula::activacioTornaAComencar_data()
+{
+    QTest::addColumn<QString>("ordre");
+    QTest::addColumn<int>("dialegs");
+    QTest::newRow("Nom") << "TBNom" << 1;
+    QTest::newRow("Sobre") << "MAjudaSobre" << 1;
+    QTest::newRow("Tornar a comencar, dos dialegs") << "TBTornarAComencar" << 2;
+}
+
+// Each command that opens a dialog ends the session and begins a new one,
+// drawing its first question once, however many dialogs it shows.
 void TstTaula::activacioTornaAComencar()
 {
-    Finestra f{2, 2, 8, 9}; // 1 x 2, then after the dialog 4 x 9
+    QFETCH(QString, ordre);
+    QFETCH(int, dialegs);
+    Finestra f{2, 2, 8, 9}; // 1 x 2, then after the command 4 x 9
     f.respon("2");
     QCOMPARE(f.dades.NumEncerts, 1);
-    QDialog dialeg(&f.form);
-    QuanAparegui([](QWidget& finestra) { finestra.close(); });
-    f.form.MostraModal(dialeg);
+    const std::size_t abans = f.atzar.demandes.size();
+    std::function<void(QWidget&)> tanca = [](QWidget& d) { TancaPelMarc(d); };
+    if (dialegs == 2)
+        tanca = [](QWidget& d) {
+            QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
+            TancaPelMarc(d);
+        };
+    QuanAparegui(tanca);
+    if (ordre == "MAjudaSobre")
+        TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+    else
+        QTest::mouseClick(&Control<QToolButton>(f.form, qPrintable(ordre)), Qt::LeftButton);
     QCOMPARE(f.dades.NumFetes, 0);
     QCOMPARE(f.dades.NumEncerts, 0);
     QCOMPARE(f.text("LbTotal"), "Has fet 0 multiplicacions.");
     QCOMPARE(f.text("LbEnunciat"), "4 x 9");
-    QVERIFY(f.visible("BDAcord"));
-    QVERIFY(!f.visible("LbFelicitacio"));
+    QVERIFY2(f.atzar.demandes.size() == abans + 2,
+             qPrintable(QStringLiteral("a new session is to draw its first question once, two "
+                                       "draws; the command made %1")
+                            .arg(f.atzar.demandes.size() - abans)));
+    QCOMPARE(f.sorteig.NumPregunta, 1u);
 }
 
 void TstTaula::taulaDel7AmbUnaFallada_data()
@@ -331,11 +398,12 @@ void TstTaula::taulaDel7AmbUnaFallada()
     QFETCH(QString, segonaErrada);
     QFETCH(QString, comentari);
     QFETCH(QString, estadistiques);
-    Dades dades;
-    dades.UnaTaula = true;
-    dades.TaulaTriada = 7;
-    dades.TornaAPreguntar = tornaAPreguntar;
-    Finestra f(dades, {});
+    Finestra f(
+        [&](Sessio& sessio) {
+            sessio.TriaUnaTaula(7);
+            sessio.PosaTornaAPreguntar(tornaAPreguntar);
+        },
+        {});
     QStringList fetes;
     Informe informe;
     bool fallada = false;
@@ -371,13 +439,17 @@ void TstTaula::taulaDel7AmbUnaFallada()
 
 void TstTaula::dialegAbansDeMostrarNoComencaSessio()
 {
-    Dades dades;
-    EstatSorteig sorteig;
-    AtzarGuionat atzar;
-    TForm1 form(dades, sorteig, atzar);
-    QDialog dialeg(&form);
-    QuanAparegui([](QWidget& finestra) { finestra.close(); });
-    form.MostraModal(dialeg);
+    auto propi = std::make_unique<AtzarGuionat>();
+    AtzarGuionat& atzar = *propi;
+    Sessio sessio(std::move(propi));
+    TForm1 form(sessio);
+    // The name and the table choice, both answered before the window appears.
+    QuanAparegui([](QWidget& nom) {
+        QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
+        TancaPelMarc(nom);
+    });
+    form.FormCreate();
+    QCOMPARE(atzar.sembres, 1);
     QVERIFY(atzar.demandes.empty());
     form.show();
     QCOMPARE(atzar.demandes.size(), std::size_t(2));

@@ -3,7 +3,7 @@
 
 // The table choice dialog, clicked as a learner clicks it, then the drill
 // that follows the choice.
-#include "core/dades.h"
+#include "core/sessio.h"
 #include "core/sorteig.h"
 #include "forms/taula.h"
 #include "forms/tria.h"
@@ -62,11 +62,11 @@ const char* PesDe(int taula)
     return noms[taula];
 }
 
-// Opens a fresh dialog on `dades`, lets `accio` work it while it is open,
+// Opens a fresh dialog on `sessio`, lets `accio` work it while it is open,
 // and returns once it has closed.
-void Obre(Dades& dades, std::function<void(QWidget&)> accio)
+void Obre(Sessio& sessio, std::function<void(QWidget&)> accio)
 {
-    TFTria tria(dades, nullptr);
+    TFTria tria(sessio, nullptr);
     QuanAparegui(std::move(accio));
     tria.exec();
 }
@@ -77,10 +77,10 @@ void DAcord(QWidget& dialeg)
 }
 
 // The tables the drill asks over `preguntes` questions answered in the window.
-std::vector<int> TaulesPreguntades(Dades& dades, AtzarGuionat& atzar, int preguntes)
+std::vector<int> TaulesPreguntades(Sessio& sessio, int preguntes)
 {
-    EstatSorteig sorteig;
-    TForm1 form(dades, sorteig, atzar);
+    const EstatSorteig& sorteig = sessio.sorteig();
+    TForm1 form(sessio);
     MostraIActiva(form);
     std::vector<int> taules;
     for (int i = 0; i < preguntes; ++i) {
@@ -111,11 +111,11 @@ private slots:
 
 void TstTria::dAcordSenseTocarRes()
 {
-    Dades dades;
-    dades.PesTaula.fill(Mai);
-    dades.UnaTaula = true;
-    dades.TipusPreguntes = Saltejada;
-    Obre(dades, [](QWidget& d) {
+    Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
+    sessio.TriaUnaTaula(3);
+    sessio.PosaTipusPreguntes(Saltejada);
+    Obre(sessio, [](QWidget& d) {
         QVERIFY(Grup(d, "RGGeneral").isVisible());
         QVERIFY(Grup(d, "RGTaules").isVisible());
         QVERIFY(!Control<QWidget>(d, "PnTaules").isVisible());
@@ -131,8 +131,9 @@ void TstTria::dAcordSenseTocarRes()
 
 void TstTria::totesMaiEsTornenTotesIguals()
 {
-    Dades dades;
-    Obre(dades, [](QWidget& d) {
+    Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
+    Obre(sessio, [](QWidget& d) {
         ClicaRadio(d, "RGGeneral", AlgunesMes);
         for (int taula = 0; taula < 10; ++taula)
             ClicaRadio(d, PesDe(taula), Mai);
@@ -144,8 +145,11 @@ void TstTria::totesMaiEsTornenTotesIguals()
 
 void TstTria::algunesMesQueLesAltres()
 {
-    Dades dades;
-    Obre(dades, [](QWidget& d) {
+    auto propi = std::make_unique<AtzarGuionat>();
+    AtzarGuionat& atzar = *propi;
+    Sessio sessio(std::move(propi));
+    const Dades& dades = sessio.dades();
+    Obre(sessio, [](QWidget& d) {
         ClicaRadio(d, "RGGeneral", AlgunesMes);
         QVERIFY(Control<QWidget>(d, "PnTaules").isVisible());
         for (int taula = 0; taula < 10; ++taula)
@@ -159,11 +163,10 @@ void TstTria::algunesMesQueLesAltres()
 
     // The weights add up to 17: one pass over r = 0..16 gives each "Molt"
     // table twice, table 3 once and table 8 never.
-    AtzarGuionat atzar;
     for (int r = 0; r < 17; ++r)
         atzar.guio.insert(atzar.guio.end(), {r, 4});
     std::map<int, int> vegades;
-    for (int taula : TaulesPreguntades(dades, atzar, 17))
+    for (int taula : TaulesPreguntades(sessio, 17))
         ++vegades[taula];
     QCOMPARE(vegades[3], 1);
     QCOMPARE(vegades.count(8), std::size_t(0));
@@ -173,8 +176,9 @@ void TstTria::algunesMesQueLesAltres()
 
 void TstTria::unaTaulaPelLlocDelCinc()
 {
-    Dades dades;
-    Obre(dades, [](QWidget& d) {
+    Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
+    Obre(sessio, [](QWidget& d) {
         auto& taules = Grup(d, "RGTaules");
         // The item below the 0 is the 5.
         QCOMPARE(taules.boto(1)->text(), "5");
@@ -192,9 +196,7 @@ void TstTria::unaTaulaPelLlocDelCinc()
     QCOMPARE(dades.TaulaTriada, 5);
     QCOMPARE(dades.PesTaula, (Pesos{0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
 
-    AtzarGuionat atzar;
-    EstatSorteig sorteig;
-    TForm1 form(dades, sorteig, atzar);
+    TForm1 form(sessio);
     form.show();
     QCOMPARE(Control<QLabel>(form, "LbEnunciat").text(), "5 x 0");
 }
@@ -212,6 +214,9 @@ void TstTria::transicions_data()
     const Pesos iguals{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
     const Pesos nomesLa7{0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
     const Clic la7{Bloc::Taules, 5};
+    QTest::newRow("algunes mes i una taula, d'acord")
+        << QList<Clic>{{Bloc::General, AlgunesMes}, la7} << true << true << nomesLa7 << PerOrdre
+        << false << true;
     QTest::newRow("una taula i totes igual, d'acord")
         << QList<Clic>{la7, {Bloc::General, TotesIgual}} << true << false << iguals << PerOrdre
         << false << false;
@@ -244,18 +249,25 @@ void TstTria::transicions()
     QFETCH(bool, ordre);
 
     // Start from a choice left by an earlier opening, to see it is not kept.
-    Dades dades;
-    dades.UnaTaula = true;
-    dades.TaulaTriada = 2;
-    dades.TipusPreguntes = QualsevolOrdre;
-    dades.PesTaula.fill(Mai);
-    dades.PesTaula[2] = Molt;
-    Obre(dades, [&](QWidget& d) {
+    Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
+    sessio.TriaUnaTaula(2);
+    sessio.PosaTipusPreguntes(QualsevolOrdre);
+    Obre(sessio, [&](QWidget& d) {
         for (const Clic& clic : clics)
             ClicaRadio(d, NomDe(clic.bloc), clic.item);
         QCOMPARE(Control<QWidget>(d, "PnTaules").isVisible(), panell);
         QCOMPARE(Grup(d, "RGTipusPreguntes").isVisible(), ordre);
         QVERIFY(!(panell && ordre));
+        // One choice at a time: a screen reader calls every selected item checked.
+        int marcats = 0;
+        for (const char* grup : {"RGGeneral", "RGTaules"})
+            for (const QRadioButton* boto : Grup(d, grup).findChildren<QRadioButton*>())
+                marcats += boto->isChecked() ? 1 : 0;
+        QVERIFY2(marcats <= 1, qPrintable(QStringLiteral("%1 items of \"Vull practicar unes "
+                                                         "quantes taules\" and \"Vull pràcticar "
+                                                         "només la taula del\" show as checked")
+                                              .arg(marcats)));
         if (ambDAcord)
             DAcord(d);
         else
@@ -270,8 +282,9 @@ void TstTria::transicions()
 
 void TstTria::escNoTancaITeclesDeFletxa()
 {
-    Dades dades;
-    Obre(dades, [](QWidget& d) {
+    Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
+    Obre(sessio, [](QWidget& d) {
         Prem(Qt::Key_Escape);
         QVERIFY(d.isVisible());
         // The keyboard alone: pick "Totes igual", then an arrow moves the
@@ -304,9 +317,10 @@ void TstTria::tornaAPreguntar()
     QFETCH(bool, abans);
     QFETCH(int, manera);
     QFETCH(int, tancament);
-    Dades dades;
-    dades.TornaAPreguntar = abans;
-    Obre(dades, [&](QWidget& d) {
+    Sessio sessio = SessioLliure();
+    const Dades& dades = sessio.dades();
+    sessio.PosaTornaAPreguntar(abans);
+    Obre(sessio, [&](QWidget& d) {
         auto& caixa = Control<QCheckBox>(d, "CBTornaAPreguntar");
         QVERIFY(caixa.isVisible());
         QCOMPARE(caixa.text(), "&Torna'm a preguntar les que falli");
@@ -332,7 +346,7 @@ void TstTria::tornaAPreguntar()
         Tanca(d, Tancament(tancament), "BtDAcord");
     });
     QCOMPARE(dades.TornaAPreguntar, !abans);
-    Obre(dades, [&](QWidget& d) {
+    Obre(sessio, [&](QWidget& d) {
         QCOMPARE(Control<QCheckBox>(d, "CBTornaAPreguntar").isChecked(), !abans);
         // The other choices start afresh as ever.
         QCOMPARE(Grup(d, "RGGeneral").itemIndex(), -1);
@@ -344,8 +358,8 @@ void TstTria::tornaAPreguntar()
 // Alt and a letter reach one control each.
 void TstTria::mnemotecniquesDiferents()
 {
-    Dades dades;
-    Obre(dades, [](QWidget& d) {
+    Sessio sessio = SessioLliure();
+    Obre(sessio, [](QWidget& d) {
         QStringList textos;
         for (const QAbstractButton* boto : d.findChildren<QAbstractButton*>())
             textos << boto->text();

@@ -319,6 +319,8 @@ void TstVisualitza::dreceresDeMida_data()
     QTest::newRow("Ctrl++, Ctrl+-") << Tecles{ctrl | Qt::Key_Plus, ctrl | Qt::Key_Minus} << 100;
     QTest::newRow("Ctrl+- a la mida usual") << Tecles{ctrl | Qt::Key_Minus} << 100;
     QTest::newRow("Ctrl+=, Ctrl+0") << Tecles{ctrl | Qt::Key_Equal, ctrl | Qt::Key_0} << 100;
+    QTest::newRow("Ctrl+0 a 150 %: d'un cop a la mida usual, no un pas avall")
+        << Tecles{ctrl | Qt::Key_Plus, ctrl | Qt::Key_Plus, ctrl | Qt::Key_0} << 100;
     QTest::newRow("Ctrl++, Ctrl+- del teclat numeric")
         << Tecles{ctrl | Qt::Key_Plus, ctrl | Qt::KeypadModifier | Qt::Key_Minus} << 100;
 }

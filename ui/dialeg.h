@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/escala.h"
+
 #include <QDialog>
 
 class QWidget;
@@ -14,13 +16,22 @@ namespace xifrolet::ui {
 void IgnoraEscape(QWidget& finestra);
 
 // A modal dialog of the program: Esc does nothing, the close box closes it,
-// and FormActivate runs each time it is shown.
+// it shows at the size the program shows at, and FormActivate runs each time
+// it is shown.
 class Dialeg : public QDialog {
     Q_OBJECT
 public:
     explicit Dialeg(QWidget* parent);
 
 protected:
+    // Builds the controls of the dialog's design, at the program's size,
+    // before anything is measured from them.
+    template <typename Disseny> void Munta(Disseny& disseny)
+    {
+        disseny.setupUi(this);
+        AplicaEscala(*this);
+    }
+
     virtual void FormActivate() {}
     void showEvent(QShowEvent* event) override;
 };

@@ -22,10 +22,10 @@ int Escala();
 void PosaEscala(int percent);
 
 // Gives the window's margins, spacings, minimum sizes, buttons' design sizes
-// and pictures the size in use, from those of its design. A dialog calls it
-// right after building its controls, before it measures anything from them;
-// the main window each time the size changes. At the usual size a window
-// never scaled is left untouched.
+// and pictures the size in use, from those of its design. Dialeg::Munta
+// calls it as a dialog's controls are built, before anything is measured
+// from them; Ampliacio for the main window, as it is made and each time the
+// size changes. At the usual size a window never scaled is left untouched.
 void AplicaEscala(QWidget& finestra);
 
 // The least size a window laid out with Qt layouts needs as its contents

@@ -22,11 +22,9 @@ FinestraPrincipal::FinestraPrincipal(QWidget* parent) : QMainWindow(parent)
 int FinestraPrincipal::MostraModal(QDialog& dialeg)
 {
     const int resultat = dialeg.exec();
-    if (m_jaMostrada) {
-        // Without a window manager nobody hands the keyboard back to us.
+    // Without a window manager nobody hands the keyboard back to us.
+    if (m_jaMostrada)
         activateWindow();
-        FormActivate();
-    }
     return resultat;
 }
 

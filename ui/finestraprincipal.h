@@ -16,17 +16,21 @@ namespace xifrolet::ui {
 // The program's main window. Every session starts on activation, which this
 // window runs itself rather than waiting on the window system (whose
 // activation events differ between platforms and never come without a
-// window manager): when it is first shown, and again each time one of its
-// modal dialogs returns.
+// window manager, and come too when the learner only switches to another
+// application and back): when it is first shown, and again, as each command
+// says, when one of its modal dialogs returns.
 class FinestraPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     explicit FinestraPrincipal(QWidget* parent = nullptr);
 
-    // Shows one of the program's dialogs modally, then runs the activation
-    // rule. A dialog shown before the window first appears starts no
-    // session: the first showing does.
+    // Shows one of the program's dialogs modally, and gives the keyboard back
+    // to this window once it closes.
     int MostraModal(QDialog& dialeg);
+
+    // Whether the window has appeared: a dialog shown before that, at
+    // start-up, starts no session, as the first showing does.
+    bool JaMostrada() const { return m_jaMostrada; }
 
 protected:
     virtual void FormActivate() = 0;

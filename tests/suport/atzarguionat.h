@@ -4,8 +4,10 @@
 #pragma once
 
 #include "core/atzar.h"
+#include "core/sessio.h"
 
 #include <deque>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -38,3 +40,9 @@ private:
     Despres m_despres = Despres::Lliure;
     std::mt19937 m_generador{12345};
 };
+
+// A session for a dialog tested on its own, drawing freely.
+inline xifrolet::Sessio SessioLliure()
+{
+    return xifrolet::Sessio(std::make_unique<AtzarGuionat>());
+}

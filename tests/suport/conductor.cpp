@@ -5,8 +5,11 @@
 
 #include "ui/grupradio.h"
 
+#ifdef XIFROLET_SONDA_DE_TEMPORITZADORS
+#include "tests/suport/temporitzadors.h"
+#endif
+
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -21,8 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdlib>
-#include <tuple>
 
 namespace conductor {
 
@@ -278,22 +279,9 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors)
 
 void PremAlt(Qt::Key lletra)
 {
-    // Two timers as long as the button's own, one of each kind: on Windows a
-    // coarse one, like the button's, comes as a message of the window system,
-    // a precise one from a thread of its own. Which fired tells an event loop
-    // that stopped delivering one kind from a button that is never let go.
-    // Both end with this function.
-    bool grollerVencut = false;
-    bool precisVencut = false;
-    QTimer groller;
-    QTimer precis;
-    for (auto [rellotge, tipus, vencut] : {std::tuple{&groller, Qt::CoarseTimer, &grollerVencut},
-                                           std::tuple{&precis, Qt::PreciseTimer, &precisVencut}}) {
-        rellotge->setSingleShot(true);
-        rellotge->setTimerType(tipus);
-        QObject::connect(rellotge, &QTimer::timeout, [vencut] { *vencut = true; });
-        rellotge->start(100);
-    }
+#ifdef XIFROLET_SONDA_DE_TEMPORITZADORS
+    const SondaDeTemporitzadors sonda;
+#endif
     Prem(lletra, Qt::AltModifier);
     // A mnemonic holds its button down for a moment and clicks it when it comes
     // back up: wait for that instead of guessing how long a busy machine takes.
@@ -308,32 +296,21 @@ void PremAlt(Qt::Key lletra)
     };
     if (!QTest::qWaitFor([&] { return premut() == nullptr; }, 5000)) {
         QAbstractButton* boto = premut();
-        const auto dit = [](bool vencut) {
-            return vencut ? QStringLiteral("fired") : QStringLiteral("never fired");
-        };
-        // The timer that lets the button go, as the event loop still holds it.
-        QStringList propis;
-        if (auto* bucle = QAbstractEventDispatcher::instance(); bucle && boto) {
-            for (const auto& rellotge : bucle->registeredTimers(boto))
-                propis << QStringLiteral("%1 ms, due in %2 ms")
-                              .arg(rellotge.interval)
-                              .arg(bucle->remainingTime(rellotge.timerId));
-        }
-        // Under Wine on a busy machine a process now and then stops
-        // delivering coarse timers for good: every later check that needs one
-        // would wait and fail in turn. End the suite at once instead, with a
+        QString diagnosi;
+#ifdef XIFROLET_SONDA_DE_TEMPORITZADORS
+        diagnosi = QStringLiteral("; ") + sonda.Diagnosi(boto);
+        // End the suite at once instead of failing check after check, with a
         // code of its own that tells its runner to try once more.
-        const bool senseGrollers = !grollerVencut && precisVencut;
-        Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter; a "
-                             "coarse 100 ms timer started with it %2, a precise one %3; the "
-                             "button's own timers: %4; %5%6")
-                  .arg(boto ? boto->objectName() : QString(), dit(grollerVencut), dit(precisVencut),
-                       propis.isEmpty() ? QStringLiteral("none") : propis.join(u", "), QueEsVeu(),
-                       senseGrollers ? QStringLiteral("; ") + QLatin1String(SenseTemporitzadors)
-                                     : QString()),
+        if (sonda.SenseGrollers())
+            diagnosi += QStringLiteral("; ") + QLatin1String(SondaDeTemporitzadors::Avis);
+#endif
+        Falla(QStringLiteral("button %1 was still down five seconds after its Alt+letter%2; %3")
+                  .arg(boto ? boto->objectName() : QString(), diagnosi, QueEsVeu()),
               __FILE__, __LINE__);
-        if (senseGrollers)
-            std::_Exit(CodiSenseTemporitzadors);
+#ifdef XIFROLET_SONDA_DE_TEMPORITZADORS
+        if (sonda.SenseGrollers())
+            SondaDeTemporitzadors::AcabaLaSuite();
+#endif
     }
 }
 

@@ -46,13 +46,6 @@ void Prem(Qt::Key tecla, Qt::KeyboardModifiers modificadors = Qt::NoModifier);
 // letter may press, after which its click lands.
 void PremAlt(Qt::Key lletra);
 
-// Said, and the suite ended with this code, when the process has stopped
-// delivering coarse timers while precise ones still come; tests/windows/
-// informe.sh looks for both to run the suite once more.
-inline constexpr const char* SenseTemporitzadors =
-    "this process no longer delivers coarse timers; the suite ends here";
-inline constexpr int CodiSenseTemporitzadors = 75;
-
 // Opens a menu of the window's menu bar with the mouse and takes one of its
 // items with the keys, as named by their objects.
 void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio);

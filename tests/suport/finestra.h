@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include "core/dades.h"
-#include "core/sorteig.h"
+#include "core/sessio.h"
 #include "forms/taula.h"
 #include "tests/suport/atzarguionat.h"
 #include "tests/suport/conductor.h"
@@ -13,23 +12,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// A main window on its own state, shown and active: the first session has
+#include <functional>
+#include <memory>
+
+// A main window on its own session, shown and active: the first session has
 // begun, drawing the scripted values first, or free values when none are.
 struct Finestra {
+    using Despres = AtzarGuionat::Despres;
+
     Finestra() { conductor::MostraIActiva(form); }
-    explicit Finestra(std::initializer_list<int> guio,
-                      AtzarGuionat::Despres despres = AtzarGuionat::Despres::Falla)
-        : atzar(guio, despres)
+    explicit Finestra(std::initializer_list<int> guio, Despres despres = Despres::Falla)
+        : propi(std::make_unique<AtzarGuionat>(guio, despres))
     {
         conductor::MostraIActiva(form);
     }
 
-    // The same on session state set beforehand, for choices made before the
-    // first session.
-    Finestra(xifrolet::Dades inicials, std::initializer_list<int> guio,
-             AtzarGuionat::Despres despres = AtzarGuionat::Despres::Falla)
-        : dades(std::move(inicials)), atzar(guio, despres)
+    // The same with choices made before the first session.
+    Finestra(const std::function<void(xifrolet::Sessio&)>& tria, std::initializer_list<int> guio,
+             Despres despres = Despres::Falla)
+        : propi(std::make_unique<AtzarGuionat>(guio, despres))
     {
+        tria(sessio);
         conductor::MostraIActiva(form);
     }
 
@@ -44,8 +47,11 @@ struct Finestra {
         conductor::Prem(Qt::Key_Return);
     }
 
-    xifrolet::Dades dades;
-    xifrolet::EstatSorteig sorteig;
-    AtzarGuionat atzar;
-    xifrolet::TForm1 form{dades, sorteig, atzar};
+    // Handed to the session, which owns it; the test still sees its draws.
+    std::unique_ptr<AtzarGuionat> propi = std::make_unique<AtzarGuionat>();
+    AtzarGuionat& atzar = *propi;
+    xifrolet::Sessio sessio{std::move(propi)};
+    const xifrolet::Dades& dades = sessio.dades();
+    const xifrolet::EstatSorteig& sorteig = sessio.sorteig();
+    xifrolet::TForm1 form{sessio};
 };

@@ -4,19 +4,25 @@
 # Runs a QtTest suite under Wine for ctest, and prints the suite's own report
 # when it fails: Wine keeps what the suite writes from ctest, so the report
 # goes to a file as well.
-#   informe.sh REPORT SECONDS EMULATOR... PROGRAM [ARGUMENT...]
+#   informe.sh REPORT SECONDS CODE NOTICE EMULATOR... PROGRAM [ARGUMENT...]
 # REPORT is the Unix path of the file; the emulator is wine-executa.sh with
 # its own arguments. A suite still running after SECONDS is ended, with its
 # processes, and its report so far printed: set SECONDS below ctest's timeout,
 # which would end it with nothing said.
-# A suite that ends with code 75 found that its Wine process had stopped
-# delivering coarse timers, a fault of Wine on a busy machine, and said so in
-# its report: its report is printed and it runs once more, in a new process.
+# A suite that ends with CODE and says NOTICE in its report found that its
+# Wine process had stopped delivering coarse timers, a fault of Wine on a busy
+# machine: its report is printed and it runs once more, in a new process. The
+# build defines both, for the test driver and for this script.
 set -uo pipefail
-[ $# -ge 3 ] || { echo "usage: $0 REPORT SECONDS EMULATOR... PROGRAM [ARGUMENT...]" >&2; exit 2; }
+[ $# -ge 5 ] || {
+    echo "usage: $0 REPORT SECONDS CODE NOTICE EMULATOR... PROGRAM [ARGUMENT...]" >&2
+    exit 2
+}
 informe=$(realpath -m -- "$1")
 limit=$2
-shift 2
+codiSenseTemporitzadors=$3
+avisSenseTemporitzadors=$4
+shift 4
 nom=$(basename "$informe" .txt)
 mkdir -p "$(dirname "$informe")"
 
@@ -42,7 +48,8 @@ executa() {
 
 executa "$@"
 estat=$?
-if [ "$estat" -eq 75 ] && grep -q 'no longer delivers coarse timers' "$informe" 2>/dev/null; then
+if [ "$estat" -eq "$codiSenseTemporitzadors" ] &&
+    grep -qF -- "$avisSenseTemporitzadors" "$informe" 2>/dev/null; then
     echo "== $nom: its Wine process stopped delivering coarse timers; its report, then a second run:"
     mostra
     executa "$@"

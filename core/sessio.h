@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/atzar.h"
+#include "core/dades.h"
+#include "core/sorteig.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace xifrolet {
+
+// A product of a table and a second factor.
+struct Producte {
+    std::int32_t Taula = 0;
+    std::int32_t SegonFactor = 0;
+
+    std::int32_t Resultat() const { return Taula * SegonFactor; }
+    friend bool operator==(const Producte&, const Producte&) = default;
+};
+
+// A question posed: its product, and whether it is a missed product come
+// back (Vegada 1 or 2) or a drawn one (0).
+struct Pregunta {
+    std::int32_t Taula = 0;
+    std::int32_t SegonFactor = 0;
+    std::uint16_t Vegada = 0;
+
+    Producte producte() const { return {Taula, SegonFactor}; }
+    friend bool operator==(const Pregunta&, const Pregunta&) = default;
+};
+
+// How a check of the question being asked went.
+enum class Veredicte {
+    Encert,
+    Errada,
+    // Wrong again after trying once more, with missed products asked again:
+    // the learner is shown the right product.
+    ErradaAmbSolucio,
+};
+
+// What a check answers: the verdict, and whether the product missed will be
+// asked again later in the session.
+struct Comprovacio {
+    Veredicte Resultat = Veredicte::Encert;
+    bool Tornara = false;
+    friend bool operator==(const Comprovacio&, const Comprovacio&) = default;
+};
+
+// What the final report says of a session, as data.
+struct ResumDeSessio {
+    TextCurt NomAlumne;
+    bool UnaTaula = false;
+    std::int32_t TaulaTriada = 0;
+    std::int32_t NumFetes = 0;
+    std::int32_t NumEncerts = 0;
+    std::int32_t Puntuacio = 0; // out of 10
+    // Every product with a wrong check, by table and second factor.
+    std::vector<Producte> PerRepassar;
+};
+
+// The mark out of 10: right checks times 10 over checks, the remainder
+// dropped; 0 with no check at all.
+std::int32_t CalculaPuntuacio(std::int32_t numFetes, std::int32_t numEncerts);
+
+// One learner's practice: the choices, the session under way and its tallies,
+// the drawing of questions and the random source it draws from. The windows
+// ask it and show what it answers; only its operations change it.
+class Sessio {
+public:
+    // Draws from `atzar`; the program passes the clock-seeded generator.
+    explicit Sessio(std::unique_ptr<Atzar> atzar);
+
+    // Once per run, before the first session.
+    void SembraAmbLaHora();
+
+    // The learner's choices, kept from one session to the next.
+    void PosaNom(std::string_view nom); // cut to 255 characters
+    // Every table "Molt": all drawn equally.
+    void PesosIguals();
+    // Each table's weight in several-tables mode; ten times "Mai" would
+    // leave nothing to ask, and gives every table "Molt" instead.
+    void PosaPesos(const std::array<std::uint16_t, 10>& pesos);
+    // Several tables, the weights as they stand.
+    void TriaDiversesTaules();
+    // A single table: its weight "Molt", the others "Mai".
+    void TriaUnaTaula(std::int32_t taula);
+    void PosaTipusPreguntes(TipusPregunta tipus);
+    void PosaTornaAPreguntar(bool torna);
+
+    // Session start: the tallies and the products to practise go back to
+    // none, and the drawing starts afresh.
+    void IniciaSessio();
+
+    // Poses the next question: a missed product whose turn has come, or else
+    // a product drawn from the choices. Empty once a table in order or
+    // shuffled has been asked whole and every product still to come back has
+    // come back: the table is done, and nothing is posed.
+    std::optional<Pregunta> Sorteja();
+
+    // Counts a checked answer to the question being asked: the tallies, the
+    // products to practise, and, when the learner asked for it, when a
+    // product missed on its first check comes back.
+    Comprovacio Comprova(std::int32_t resposta);
+
+    // The question being asked, once one has been posed.
+    Pregunta PreguntaActual() const;
+    // Every product with a wrong check in the session, by table and factor.
+    std::vector<Producte> PerRepassar() const;
+    ResumDeSessio Resum() const;
+
+    const Dades& dades() const { return m_dades; }
+    const EstatSorteig& sorteig() const { return m_sorteig; }
+
+private:
+    std::optional<Producte> SortejaProducte();
+    std::optional<std::int32_t> SegonFactorSaltejat();
+    std::int32_t TaulaPonderada();
+
+    Dades m_dades;
+    EstatSorteig m_sorteig;
+    std::unique_ptr<Atzar> m_atzar;
+};
+
+} // namespace xifrolet
