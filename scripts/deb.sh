@@ -180,6 +180,10 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "autopkgtest needs root to install the package: run scripts/deb.sh as root to run debian/tests"
     exit 1
 fi
+# One install on this system at a time: a second clone's leg waits here.
+mkdir -p /run/lock
+exec 8>/run/lock/xifrolet-autopkgtest
+flock 8
 ja_hi_era=0
 dpkg-query -W -f='${db:Status-Status}' xifrolet 2>/dev/null | grep -qx installed && ja_hi_era=1
 sortida_apt=$feina/autopkgtest
@@ -187,6 +191,7 @@ rm -rf "$sortida_apt"
 codi=0
 autopkgtest --quiet --output-dir "$sortida_apt" "$deb" "$font" -- null || codi=$?
 [ "$ja_hi_era" = 1 ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq xifrolet >/dev/null
+flock -u 8
 cat "$sortida_apt/summary"
 if [ "$codi" -ne 0 ]; then
     for f in "$sortida_apt"/*-stdout "$sortida_apt"/*-stderr; do
