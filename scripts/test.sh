@@ -4,9 +4,11 @@
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests again there; then builds the
-# Debian package and checks it; then makes and tests the Windows version
-# under Wine (scripts/windows.sh); last, does the set-up, the build, every
-# test and the package again in a clean Debian 13 root (scripts/debian13.sh).
+# Debian package, checks it, runs its own tests against it installed and
+# builds it again to see it is reproducible; then makes and tests the Windows
+# version under Wine (scripts/windows.sh); last, in a clean Debian 13 root,
+# builds the package once with every test run in its build, and tests it
+# installed (scripts/debian13.sh).
 # The window tests use Qt's offscreen platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +25,7 @@ ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
     -E '^(desktop_file_valid|metainfo_valid|lector_orca)$'
 
 echo "== the Debian package"
-scripts/deb.sh
+scripts/deb.sh --reprotest
 
 echo "== the Windows version, under Wine"
 scripts/windows.sh
