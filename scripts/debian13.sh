@@ -88,6 +88,11 @@ else
     echo "root made in $((SECONDS - inici)) s"
 fi
 
+# The root leaves out the manuals, but the package's own tests read the one
+# installs, and dpkg makes no folder that a filter left out.
+echo 'path-include=/usr/share/man/man1/xifrolet.1.gz' >"$arrel/etc/dpkg/dpkg.cfg.d/xifrolet"
+mkdir -p "$arrel/usr/share/man/man1"
+
 echo "== the project's files, copied into the root"
 # The copy is a git tree of its own: deb.sh and reuse list the sources
 # through git, and a worktree's .git points outside the root.
