@@ -15,10 +15,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/ccache.sh
-# The package is built at one path in each clone, and its objects must be
-# exactly those of a build without the cache: no paths rewritten, the
-# folder hashed. Anywhere but at that fixed path (the Debian 13 leg's) the
-# first build in a new clone therefore compiles afresh.
+# The package's objects must be exactly those of a build without the cache:
+# no paths rewritten, the folder hashed. So that a new clone still finds them
+# in the cache, the package is built at one path for this user, whatever the
+# clone (see below).
 unset CCACHE_BASEDIR CCACHE_NOHASHDIR
 
 proves=0
@@ -49,10 +49,19 @@ fi
 
 echo "== dpkg-buildpackage"
 # dpkg-buildpackage writes next to the source folder: build from a copy of
-# the tracked files, so that its output stays inside build-deb/.
+# the tracked files, so that its output stays inside build-deb/. That folder
+# is a link to the one place where this user's package builds happen, one
+# at a time: a second clone's waits here, and takes the place over.
 feina=$PWD/build-deb
+obra=${XDG_CACHE_HOME:-$HOME/.cache}/xifrolet/deb
+mkdir -p "${obra%/*}"
+exec 7>"$obra.bloqueig"
+flock 7
+rm -rf "$feina" "$obra"
+mkdir -p "$obra"
+# Relative, so that it holds seen from outside the Debian 13 root too.
+ln -s "$(realpath --relative-to="$PWD" "$obra")" "$feina"
 font=$feina/xifrolet-$versio
-rm -rf "$feina"
 mkdir -p "$font"
 git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$font"
 # The source package is built too, for lintian to check. Its upstream
