@@ -176,6 +176,13 @@ silenci+=,initial-upload-closes-no-bugs
 if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
     silenci+=,appstream-metadata-validation-failed
 fi
+# The package declares the policy of Debian's current release. A lintian
+# older than that policy (Debian 12's) cannot know it, and says so.
+norma=$(sed -n 's/^Standards-Version: *//p' debian/control)
+politica=/usr/share/lintian/data/debian-policy/releases.json
+if [ -f "$politica" ] && ! grep -q "\"version\" : \"$norma\." "$politica"; then
+    silenci+=,newer-standards-version
+fi
 lintian --pedantic --display-info --display-experimental \
     --fail-on error,warning,info,pedantic,experimental \
     --suppress-tags "$silenci" "$canvis"
