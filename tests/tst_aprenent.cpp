@@ -3,9 +3,11 @@
 
 // A random learner: long seeded runs of whatever a child can do to the
 // windows, the number pad and the window sizes included, checking after every
-// step what the program promises: missed products asked again exactly four
-// questions later, at most twice, when the learner asked for it, and the
-// report's list of what was missed.
+// step what the program promises: when the learner asked for it, missed
+// products asked again four questions later, and once more four or, if right
+// there, nine later, never a third time, never one product twice in a row, a
+// table's end filled with its own products; and the report's list of what
+// was missed.
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
 #include "core/missatges.h"
 #include "tests/suport/finestra.h"
@@ -148,9 +150,17 @@ struct Repas {
     int encerts = 0;
     int comprovacions = 0; // of the question being asked
     int vegada = 0;        // 0 drawn; 1 or 2 come back
+    bool farciment = false;
     std::pair<int, int> actual;
-    // The question each missed product is due on, and how many times back.
-    std::map<std::uint32_t, std::pair<std::pair<int, int>, int>> esperats;
+    // A missed product to come back: when it is due and how many times back.
+    struct Esperat {
+        std::pair<int, int> producte;
+        int vegada = 0;
+        std::uint32_t pregunta = 0;
+    };
+    std::vector<Esperat> esperats;
+    // The last question that asked each product.
+    std::map<std::pair<int, int>, std::uint32_t> darrera;
     std::set<std::pair<int, int>> fallades;
 };
 
@@ -192,6 +202,7 @@ private:
     int m_tornades = 0;
     int m_segonesTornades = 0;
     int m_tornadesAlFinal = 0;
+    int m_farciments = 0;
     int m_llistesAmbFallades = 0;
 };
 
@@ -346,7 +357,7 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         if (s.NumPreguntats == m_preguntats + 1 && s.NumPreguntats > 1 && s.SegonFactor < 11 &&
             d.TipusPreguntes == Saltejada && m_marcats[s.SegonFactor])
             return QStringLiteral("second factor %1 asked twice").arg(s.SegonFactor);
-        if (d.TipusPreguntes == PerOrdre && m_repas.vegada == 0 &&
+        if (d.TipusPreguntes == PerOrdre && m_repas.vegada == 0 && !m_repas.farciment &&
             s.SegonFactor != s.NumPreguntats - 1)
             return "order broken";
         if (s.NumPreguntats > 11)
@@ -378,8 +389,11 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                               .arg(r.actual.first * r.actual.second);
             if (f.text("LbFelicitacio") != consol)
                 return "after a miss: " + f.text("LbFelicitacio");
-            if (r.opcio && r.comprovacions == 0 && r.vegada < 2)
-                r.esperats[r.pregunta + 4] = {r.actual, r.vegada + 1};
+            if (r.opcio && r.comprovacions == 0 && r.vegada < 2 && !r.farciment)
+                r.esperats.push_back({r.actual, r.vegada + 1, r.pregunta + 4});
+        } else if (r.opcio && r.comprovacions == 0 && r.vegada == 1) {
+            // Right when it came back: once more, to see that it stuck.
+            r.esperats.push_back({r.actual, 2, r.pregunta + 9});
         }
         ++r.comprovacions;
         r.fetes = d.NumFetes;
@@ -395,32 +409,47 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
         ++r.pregunta;
         r.comprovacions = 0;
         r.actual = {s.TaulaActual, s.SegonFactor};
-        auto toca = r.esperats.find(r.pregunta);
-        // A whole table asked in order or shuffled: what is still to come
-        // back comes now, the earliest missed first.
+        r.vegada = s.Vegada;
+        r.farciment = s.Farciment;
+        const QString aquesta = QStringLiteral("question %1, %2 x %3")
+                                    .arg(r.pregunta)
+                                    .arg(r.actual.first)
+                                    .arg(r.actual.second);
+        if (r.opcio && r.darrera.count(r.actual) && r.pregunta - r.darrera[r.actual] <= 2)
+            return aquesta + QStringLiteral(", was asked as question %1").arg(r.darrera[r.actual]);
+        r.darrera[r.actual] = r.pregunta;
         const bool sencera = d.UnaTaula && d.TipusPreguntes != QualsevolOrdre && r.sortejades == 11;
-        if (toca == r.esperats.end() && sencera && !r.esperats.empty())
-            toca = r.esperats.begin();
-        if (toca != r.esperats.end()) {
-            const auto [producte, vegada] = toca->second;
-            if (r.actual != producte)
-                return QStringLiteral("question %1 is %2 x %3, not %4 x %5 missed before")
-                    .arg(r.pregunta)
-                    .arg(r.actual.first)
-                    .arg(r.actual.second)
-                    .arg(producte.first)
-                    .arg(producte.second);
-            r.vegada = vegada;
+        // Each return on its question, or a little later where another
+        // return holds that one.
+        const auto folgat = std::uint32_t(5 * r.esperats.size());
+        for (const auto& esperat : r.esperats) {
+            if (r.pregunta > esperat.pregunta + folgat)
+                return aquesta + QStringLiteral(": %1 x %2 did not come back on question %3")
+                                     .arg(esperat.producte.first)
+                                     .arg(esperat.producte.second)
+                                     .arg(esperat.pregunta);
+        }
+        if (r.vegada > 0) {
+            const auto toca =
+                std::find_if(r.esperats.begin(), r.esperats.end(), [&](const auto& esperat) {
+                    return esperat.producte == r.actual && esperat.vegada == r.vegada &&
+                           esperat.pregunta <= r.pregunta;
+                });
+            if (toca == r.esperats.end())
+                return aquesta + QStringLiteral(" comes back %1 times, unexpected").arg(r.vegada);
             r.esperats.erase(toca);
             ++m_tornades;
-            if (vegada == 2)
+            if (r.vegada == 2)
                 ++m_segonesTornades;
             if (sencera)
                 ++m_tornadesAlFinal;
+        } else if (r.farciment) {
+            if (!sencera || r.esperats.empty() || r.actual.first != d.TaulaTriada)
+                return aquesta + " fills a gap where there is none";
+            ++m_farciments;
         } else {
             if (sencera)
                 return "a question asked after the whole table";
-            r.vegada = 0;
             ++r.sortejades;
         }
     } else if (s.NumPregunta != r.pregunta) {
@@ -441,6 +470,7 @@ void TstAprenent::aprenentAlAtzar()
     m_repas.pregunta = 1;
     m_repas.sortejades = 1;
     m_repas.actual = {f.sorteig.TaulaActual, f.sorteig.SegonFactor};
+    m_repas.darrera[m_repas.actual] = 1;
     for (int pas = 1; pas <= passos; ++pas) {
         Pas(f, atzar);
         const QString error = Comprova(f, contestador);
@@ -456,9 +486,10 @@ void TstAprenent::aprenentAlAtzar()
         resum += QStringLiteral(" %1: %2;").arg(titol.isEmpty() ? "error" : titol).arg(vegades);
     // Printed directly: QtTest stops passing messages on after its warning cap.
     std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d, of them a "
-                "second time: %d, at a table's end: %d; reports listing what was missed: %d\n",
+                "second time: %d, at a table's end: %d; gaps filled: %d; reports listing what "
+                "was missed: %d\n",
                 llavor, passos, qPrintable(resum), m_tornades, m_segonesTornades, m_tornadesAlFinal,
-                m_llistesAmbFallades);
+                m_farciments, m_llistesAmbFallades);
     // A run of the usual length tries each way a product comes back many
     // times over, or the checks above would prove little.
     if (passos >= 20000) {

@@ -18,6 +18,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
 
 using namespace xifrolet;
@@ -87,8 +89,8 @@ using Respostes = QStringList;
 
 // Runs the session as the drill does, answering as `respostes` says, and
 // returns the products asked, "7x1", each come back marked "7x1 (1)" or
-// "(2)", ending with "fi" when the session says the table is done (or after
-// 40 questions).
+// "(2)" and each filling the gap at a table's end "7x1 (f)", ending with "fi"
+// when the session says the table is done (or after 40 questions).
 QStringList Respon(Sessio& sessio, const Respostes& respostes, bool vegades = false)
 {
     QStringList preguntes;
@@ -98,9 +100,12 @@ QStringList Respon(Sessio& sessio, const Respostes& respostes, bool vegades = fa
             preguntes << QStringLiteral("fi");
             break;
         }
-        preguntes << Nom(*pregunta) + (vegades && pregunta->Vegada > 0
-                                           ? QStringLiteral(" (%1)").arg(pregunta->Vegada)
-                                           : QString());
+        QString marca;
+        if (vegades && pregunta->Vegada > 0)
+            marca = QStringLiteral(" (%1)").arg(pregunta->Vegada);
+        else if (vegades && sessio.sorteig().Farciment)
+            marca = QStringLiteral(" (f)");
+        preguntes << Nom(*pregunta) + marca;
         const QString checks = i < respostes.size() ? respostes[i] : QStringLiteral("b");
         for (QChar check : checks)
             sessio.Comprova(pregunta->producte().Resultat() + (check == u'b' ? 0 : 1));
@@ -108,12 +113,12 @@ QStringList Respon(Sessio& sessio, const Respostes& respostes, bool vegades = fa
     return preguntes;
 }
 
-// The products of one table, `de` to `a` in order.
-QStringList Taula(int taula, int de, int a)
+// The products of one table, `de` to `a` in order, each with `marca`.
+QStringList Taula(int taula, int de, int a, const QString& marca = {})
 {
     QStringList productes;
     for (int factor = de; factor <= a; ++factor)
-        productes << QStringLiteral("%1x%2").arg(taula).arg(factor);
+        productes << QStringLiteral("%1x%2").arg(taula).arg(factor) + marca;
     return productes;
 }
 
@@ -146,6 +151,8 @@ private slots:
 
     void retorns_data();
     void retorns();
+    void retornsEnSessionsLlargues_data();
+    void retornsEnSessionsLlargues();
     void veredictes_data();
     void veredictes();
     void perRepassar_data();
@@ -433,15 +440,20 @@ void TstCore::retorns_data()
 
     const Tries perOrdre = UnaTaula(7, PerOrdre, true);
     const QStringList fi{"fi"};
-    QTest::newRow("per ordre: 7x1 fallat, encertat quan torna")
+    // Right when it comes back: once more, nine questions on; at the table's
+    // end products answered right fill the gap, the longest ago first, never
+    // one asked among the last two or coming back among the next two.
+    QTest::newRow("per ordre: 7x1 fallat, encertat quan torna, torna nou despres")
         << perOrdre << Respostes{"b", "d"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) + fi;
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) +
+               QStringList{"7x0 (f)", "7x2 (f)", "7x1 (2)"} + fi;
     QTest::newRow("els reintents no hi canvien res")
         << perOrdre << Respostes{"b", "ddb"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) + fi;
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) +
+               QStringList{"7x0 (f)", "7x2 (f)", "7x1 (2)"} + fi;
     QTest::newRow("encertat al primer intent, no torna")
         << perOrdre << Respostes{"b", "b"} << QList<int>{} << Taula(7, 0, 10) + fi;
-    QTest::newRow("fallat quan torna: torna un altre cop")
+    QTest::newRow("fallat quan torna: torna quatre despres")
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "db"} << QList<int>{}
         << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
                Taula(7, 8, 10) + fi;
@@ -449,22 +461,44 @@ void TstCore::retorns_data()
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d"} << QList<int>{}
         << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
                Taula(7, 8, 10) + fi;
-    // 7x1 comes back on question 6, right; 7x5, drawn next, is missed and
-    // comes back twice like any drawn product.
-    QTest::newRow("la sortejada despres d'una tornada torna dues vegades")
+    // 7x1 comes back on question 6, right, and is due again on 15; 7x5,
+    // drawn next, is missed, and missed again on 11: its second return
+    // wanted 15 too, and takes 16.
+    QTest::newRow("dues tornades no comparteixen pregunta")
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "b", "d", "b", "b", "b", "d"}
         << QList<int>{}
         << Taula(7, 0, 4) + QStringList{"7x1 (1)", "7x5"} + Taula(7, 6, 8) +
-               QStringList{"7x5 (1)"} + Taula(7, 9, 10) + QStringList{"7x5 (2)"} + fi;
+               QStringList{"7x5 (1)"} + Taula(7, 9, 10) +
+               QStringList{"7x0 (f)", "7x1 (2)", "7x5 (2)"} + fi;
     QTest::newRow("dues seguides tornen seguides")
         << perOrdre << Respostes{"d", "d"} << QList<int>{}
-        << Taula(7, 0, 3) + QStringList{"7x0 (1)", "7x1 (1)"} + Taula(7, 4, 10) + fi;
-    QTest::newRow("al final, les pendents per ordre de fallada")
+        << Taula(7, 0, 3) + QStringList{"7x0 (1)", "7x1 (1)"} + Taula(7, 4, 10) +
+               QStringList{"7x0 (2)", "7x1 (2)"} + fi;
+    // The last two missed: never asked twice in a row, each at its distance.
+    QTest::newRow("al final, les fallades entre les encertades")
         << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
-        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x9 (1)", "7x10 (1)"} + fi;
-    QTest::newRow("al final, fallada quan torna: encara torna")
-        << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
-        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x10 (1)", "7x10 (2)"} + fi;
+        << QList<int>{}
+        << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x9 (1)", "7x10 (1)"} +
+               Taula(7, 2, 8, " (f)") + QStringList{"7x9 (2)", "7x10 (2)"} + fi;
+    QTest::newRow("7x10 fallada la primera vegada, encertada quan torna")
+        << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 10) + Taula(7, 0, 2, " (f)") + QStringList{"7x10 (1)"} +
+               Taula(7, 3, 9, " (f)") + QStringList{"7x0 (f)", "7x10 (2)"} + fi;
+    QTest::newRow("al final, fallada quan torna: torna quatre despres")
+        << perOrdre
+        << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "b", "b", "b", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x2 (f)", "7x10 (1)"} +
+               Taula(7, 3, 5, " (f)") + QStringList{"7x10 (2)"} + fi;
+    // A product filling the gap does not come back, missed or not; missed,
+    // it keeps the place its last right answer gave it.
+    QTest::newRow("la de farciment fallada no torna")
+        << perOrdre
+        << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d", "d", "d", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x2 (f)", "7x10 (1)"} +
+               Taula(7, 0, 2, " (f)") + QStringList{"7x10 (2)"} + fi;
     QTest::newRow("sense l'opcio, res no torna")
         << UnaTaula(7, PerOrdre) << Respostes{"d", "d", "dd"} << QList<int>{}
         << Taula(7, 0, 10) + fi;
@@ -474,14 +508,28 @@ void TstCore::retorns_data()
     // the end asks nothing, nor does a return.
     QTest::newRow("saltejada: la que torna no es sorteja")
         << saltejada << Respostes{"d"} << QList<int>(11, 0)
-        << Taula(3, 0, 3) + QStringList{"3x0 (1)"} + Taula(3, 4, 10) + fi;
-    QTest::newRow("saltejada: les pendents abans del final")
+        << Taula(3, 0, 3) + QStringList{"3x0 (1)"} + Taula(3, 4, 10) +
+               QStringList{"3x1 (f)", "3x0 (2)"} + fi;
+    QTest::newRow("saltejada: les pendents al final, a la seva distancia")
         << saltejada << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "d", "b", "d"}
-        << QList<int>(11, 0) << Taula(3, 0, 10) + QStringList{"3x8 (1)", "3x10 (1)"} + fi;
+        << QList<int>(11, 0)
+        << Taula(3, 0, 10) + QStringList{"3x0 (f)", "3x8 (1)", "3x1 (f)", "3x10 (1)"} +
+               Taula(3, 2, 7, " (f)") + QStringList{"3x8 (2)", "3x9 (f)", "3x10 (2)"} + fi;
 
+    const Tries qualsevol = UnaTaula(4, QualsevolOrdre, true);
     QTest::newRow("qualsevol ordre: torna la quarta despres")
-        << UnaTaula(4, QualsevolOrdre, true) << Respostes{"d", "b", "b", "b", "b", "b"}
-        << QList<int>{5, 6, 7, 8, 9} << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5 (1)", "4x9"};
+        << qualsevol << Respostes{"d", "b", "b", "b", "b", "b"} << QList<int>{5, 6, 7, 8, 9}
+        << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5 (1)", "4x9"};
+    // Drawn too soon after its last asking, or before its return: drawn afresh.
+    QTest::newRow("qualsevol ordre: mai massa aviat")
+        << qualsevol << Respostes{} << QList<int>{5, 5, 6, 5, 7}
+        << QStringList{"4x5", "4x6", "4x7"};
+    QTest::newRow("qualsevol ordre: no just abans de tornar")
+        << qualsevol << Respostes{"d"} << QList<int>{5, 6, 7, 5, 8}
+        << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5 (1)"};
+    QTest::newRow("sense l'opcio, a l'atzar es pot repetir")
+        << UnaTaula(4, QualsevolOrdre) << Respostes{} << QList<int>{5, 5}
+        << QStringList{"4x5", "4x5"};
 
     // Weights all 2: r = 13 is table 6, r = 14 table 7.
     QTest::newRow("diverses taules: torna sense sortejar")
@@ -506,6 +554,77 @@ void TstCore::retorns()
         fetes = fetes.mid(0, preguntes.size());
     QCOMPARE(fetes, preguntes);
     QVERIFY(g.atzar.guio.empty());
+}
+
+void TstCore::retornsEnSessionsLlargues_data()
+{
+    QTest::addColumn<Tries>("tries");
+    QTest::addColumn<double>("errades"); // how often a check is wrong
+    QTest::addColumn<int>("llavor");
+    for (int llavor : {1, 2, 3}) {
+        for (double errades : {0.0, 0.3, 0.7, 1.0}) {
+            const QByteArray cas =
+                QByteArray::number(llavor) + ", errades " + QByteArray::number(errades);
+            QTest::newRow("per ordre " + cas) << UnaTaula(7, PerOrdre, true) << errades << llavor;
+            QTest::newRow("saltejada " + cas) << UnaTaula(9, Saltejada, true) << errades << llavor;
+            QTest::newRow("qualsevol ordre " + cas)
+                << UnaTaula(2, QualsevolOrdre, true) << errades << llavor;
+            QTest::newRow("diverses taules " + cas) << Diverses(true) << errades << llavor;
+        }
+    }
+}
+
+// Whatever the answers: one product never twice in a row, every miss back
+// exactly once or twice, a table's end filled only with its own products.
+void TstCore::retornsEnSessionsLlargues()
+{
+    QFETCH(Tries, tries);
+    QFETCH(double, errades);
+    QFETCH(int, llavor);
+    Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
+    std::mt19937 atzar(llavor);
+    std::bernoulli_distribution falla(errades);
+    const bool acaba = tries.taula >= 0 && tries.tipus != QualsevolOrdre;
+    std::map<std::pair<int, int>, std::uint32_t> darrera;
+    int sortejades = 0, fallades = 0, primeres = 0, segones = 0;
+    bool fi = false;
+    for (std::uint32_t numero = 1; numero <= 400 && !fi; ++numero) {
+        const auto pregunta = g.sessio.Sorteja();
+        if (!pregunta) {
+            fi = true;
+            break;
+        }
+        const std::pair producte{pregunta->Taula, pregunta->SegonFactor};
+        const QString on = QStringLiteral("question %1, %2").arg(numero).arg(Nom(*pregunta));
+        QVERIFY2(!darrera.count(producte) || numero - darrera[producte] > SeparacioMinima,
+                 qPrintable(on + " asked too soon again"));
+        darrera[producte] = numero;
+        const bool farciment = g.sessio.sorteig().Farciment;
+        if (farciment) {
+            QVERIFY2(acaba && sortejades == 11 && pregunta->Taula == tries.taula,
+                     qPrintable(on + " fills a gap where none is"));
+        } else if (pregunta->Vegada == 0) {
+            ++sortejades;
+        }
+        primeres += pregunta->Vegada == 1;
+        segones += pregunta->Vegada == 2;
+        // Up to three checks, the retries as often wrong as the first.
+        for (int check = 0; check < 3; ++check) {
+            const bool malament = falla(atzar);
+            g.sessio.Comprova(pregunta->producte().Resultat() + (malament ? 1 : 0));
+            if (malament && check == 0 && pregunta->Vegada == 0 && !farciment)
+                ++fallades;
+            if (!malament)
+                break;
+        }
+    }
+    QCOMPARE(fi, acaba);
+    // A session cut short may leave returns to come; a table ends after all.
+    if (acaba) {
+        QCOMPARE(primeres, fallades);
+        QCOMPARE(segones, fallades);
+    }
+    QVERIFY(primeres <= fallades && segones <= primeres);
 }
 
 void TstCore::veredictes_data()
@@ -565,7 +684,14 @@ void TstCore::perRepassar()
     QFETCH(QList<QPoint>, checks);
     QFETCH(QString, text);
     QFETCH(QString, dit);
+    // With the option one product is never asked again so soon: a list that
+    // does so is only for the draw without it.
+    bool aviat = false;
+    for (qsizetype i = 1; i < checks.size(); ++i)
+        aviat = aviat || checks[i] == checks[i - 1] || (i > 1 && checks[i] == checks[i - 2]);
     for (bool opcio : {false, true}) {
+        if (opcio && aviat)
+            continue;
         // All weights 2: r = 2 x table draws the table; the second factor follows.
         Guionada g(Diverses(opcio), {}, AtzarGuionat::Despres::Lliure);
         for (const QPoint& producte : checks)
