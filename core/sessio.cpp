@@ -248,7 +248,13 @@ bool Sessio::ProgramaRetorns(bool encert)
     }
     if (encert)
         return false;
-    Programa(producte, estat.NumPregunta + DistanciaDelRetorn, 1);
+    const std::uint32_t retorn = Programa(producte, estat.NumPregunta + DistanciaDelRetorn, 1);
+    // With several tables, the turned-around product, once, after it: one
+    // fact learnt for two.
+    const Producte girat{producte.SegonFactor, producte.Taula};
+    if (!m_dades.UnaTaula && girat.Taula < std::int32_t(m_dades.PesTaula.size()) &&
+        girat.Taula != producte.Taula && m_dades.PesTaula[girat.Taula] != Mai)
+        Programa(girat, retorn + 1, RetornsMaxims);
     return true;
 }
 

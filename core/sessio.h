@@ -110,7 +110,8 @@ public:
     // Counts a checked answer to the question being asked: the tallies, the
     // products to practise, and, when the learner asked for it, when a
     // product missed on its first check comes back, and whether it comes
-    // back once more after its first return.
+    // back once more after its first return; with several tables, the
+    // turned-around product of a miss comes once too.
     Comprovacio Comprova(std::int32_t resposta);
 
     // The question being asked, once one has been posed.

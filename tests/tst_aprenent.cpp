@@ -5,7 +5,8 @@
 // windows, the number pad and the window sizes included, checking after every
 // step what the program promises: when the learner asked for it, missed
 // products asked again four questions later, and once more four or, if right
-// there, nine later, never a third time, never one product twice in a row, a
+// there, nine later, never a third time, with several tables the
+// turned-around product once after it, never one product twice in a row, a
 // table's end filled with its own products; and the report's list of what
 // was missed.
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
@@ -157,6 +158,7 @@ struct Repas {
         std::pair<int, int> producte;
         int vegada = 0;
         std::uint32_t pregunta = 0;
+        bool girat = false;
     };
     std::vector<Esperat> esperats;
     // The last question that asked each product.
@@ -203,6 +205,7 @@ private:
     int m_segonesTornades = 0;
     int m_tornadesAlFinal = 0;
     int m_farciments = 0;
+    int m_girades = 0;
     int m_llistesAmbFallades = 0;
 };
 
@@ -391,6 +394,11 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                 return "after a miss: " + f.text("LbFelicitacio");
             if (r.opcio && r.comprovacions == 0 && r.vegada < 2 && !r.farciment)
                 r.esperats.push_back({r.actual, r.vegada + 1, r.pregunta + 4});
+            // With several tables, the turned-around product once, after it.
+            const auto [taula, factor] = r.actual;
+            if (r.opcio && r.comprovacions == 0 && r.vegada == 0 && !r.farciment && !d.UnaTaula &&
+                factor <= 9 && factor != taula && d.PesTaula[factor] != Mai)
+                r.esperats.push_back({{factor, taula}, 2, r.pregunta + 5, true});
         } else if (r.opcio && r.comprovacions == 0 && r.vegada == 1) {
             // Right when it came back: once more, to see that it stuck.
             r.esperats.push_back({r.actual, 2, r.pregunta + 9});
@@ -437,10 +445,13 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                 });
             if (toca == r.esperats.end())
                 return aquesta + QStringLiteral(" comes back %1 times, unexpected").arg(r.vegada);
+            if (toca->girat)
+                ++m_girades;
             r.esperats.erase(toca);
             ++m_tornades;
             if (r.vegada == 2)
                 ++m_segonesTornades;
+
             if (sencera)
                 ++m_tornadesAlFinal;
         } else if (r.farciment) {
@@ -486,19 +497,23 @@ void TstAprenent::aprenentAlAtzar()
         resum += QStringLiteral(" %1: %2;").arg(titol.isEmpty() ? "error" : titol).arg(vegades);
     // Printed directly: QtTest stops passing messages on after its warning cap.
     std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d, of them a "
-                "second time: %d, at a table's end: %d; gaps filled: %d; reports listing what "
-                "was missed: %d\n",
+                "second time: %d, at a table's end: %d, turned around: %d; gaps filled: %d; "
+                "reports listing what was missed: %d\n",
                 llavor, passos, qPrintable(resum), m_tornades, m_segonesTornades, m_tornadesAlFinal,
-                m_farciments, m_llistesAmbFallades);
+                m_girades, m_farciments, m_llistesAmbFallades);
     // A run of the usual length tries each way a product comes back many
     // times over, or the checks above would prove little.
     if (passos >= 20000) {
-        QVERIFY2(m_tornades >= 200 && m_segonesTornades >= 50 && m_tornadesAlFinal >= 10,
+        QVERIFY2(m_tornades >= 200 && m_segonesTornades >= 50 && m_tornadesAlFinal >= 10 &&
+                     m_girades >= 20 && m_farciments >= 5,
                  qPrintable(QStringLiteral("too few products came back to check them: %1, %2 a "
-                                           "second time, %3 at a table's end")
+                                           "second time, %3 at a table's end, %4 turned around, "
+                                           "%5 gaps filled")
                                 .arg(m_tornades)
                                 .arg(m_segonesTornades)
-                                .arg(m_tornadesAlFinal)));
+                                .arg(m_tornadesAlFinal)
+                                .arg(m_girades)
+                                .arg(m_farciments)));
     }
 }
 

@@ -531,11 +531,30 @@ void TstCore::retorns_data()
         << UnaTaula(4, QualsevolOrdre) << Respostes{} << QList<int>{5, 5}
         << QStringList{"4x5", "4x5"};
 
-    // Weights all 2: r = 13 is table 6, r = 14 table 7.
-    QTest::newRow("diverses taules: torna sense sortejar")
+    // Weights all 2: r = 13 is table 6, r = 14 table 7. A miss brings the
+    // turned-around product once, right after its own return.
+    QTest::newRow("diverses taules: torna sense sortejar, i la girada")
         << Diverses(true) << Respostes{"b", "d", "b", "b", "b", "b"}
         << QList<int>{13, 9, 14, 1, 13, 2, 13, 3, 13, 4, 13, 5}
-        << QStringList{"6x9", "7x1", "6x2", "6x3", "6x4", "7x1 (1)", "6x5"};
+        << QStringList{"6x9", "7x1", "6x2", "6x3", "6x4", "7x1 (1)", "1x7 (2)", "6x5"};
+    // 8x7 missed comes back no more: question 10 is drawn.
+    QTest::newRow("diverses taules: 7x8 fallada porta 8x7, un cop")
+        << Diverses(true) << Respostes{"d", "b", "b", "b", "b", "d"}
+        << QList<int>{14, 8, 13, 0, 13, 1, 13, 2, 13, 3, 13, 4, 13, 5, 13, 6}
+        << QStringList{"7x8",     "6x0", "6x1", "6x2", "7x8 (1)",
+                       "8x7 (2)", "6x3", "6x4", "6x5", "6x6"};
+    // Table 8 "Mai", the others "Molt": r = 12 is table 6, r = 14 table 7.
+    Tries sense8 = Diverses(true);
+    sense8.pesos[8] = Mai;
+    QTest::newRow("la girada d'una taula Mai no surt")
+        << sense8 << Respostes{"d"} << QList<int>{14, 8, 12, 0, 12, 1, 12, 2, 12, 3}
+        << QStringList{"7x8", "6x0", "6x1", "6x2", "7x8 (1)", "6x3"};
+    QTest::newRow("per 10, sense girada")
+        << Diverses(true) << Respostes{"d"} << QList<int>{14, 10, 13, 0, 13, 1, 13, 2, 13, 3}
+        << QStringList{"7x10", "6x0", "6x1", "6x2", "7x10 (1)", "6x3"};
+    QTest::newRow("7x7, sense girada")
+        << Diverses(true) << Respostes{"d"} << QList<int>{14, 7, 13, 0, 13, 1, 13, 2, 13, 3}
+        << QStringList{"7x7", "6x0", "6x1", "6x2", "7x7 (1)", "6x3"};
 }
 
 void TstCore::retorns()
@@ -624,7 +643,8 @@ void TstCore::retornsEnSessionsLlargues()
         QCOMPARE(primeres, fallades);
         QCOMPARE(segones, fallades);
     }
-    QVERIFY(primeres <= fallades && segones <= primeres);
+    // With several tables a miss may bring its turned-around product too.
+    QVERIFY(primeres <= fallades && segones <= primeres + (tries.taula < 0 ? fallades : 0));
 }
 
 void TstCore::veredictes_data()
