@@ -7,12 +7,14 @@
 // products asked again four questions later, and once more four or, if right
 // there, nine later, never a third time, with several tables the
 // turned-around product once after it, never one product twice in a row, a
-// table's end filled with its own products; and the report's list of what
-// was missed.
+// table's end filled with its own products, a second miss showing the right
+// product with a hint whose arithmetic is right; and the report's list of
+// what was missed.
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
 #include "core/missatges.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
+#include "tests/suport/pista.h"
 #include "ui/escala.h"
 #include "ui/grupradio.h"
 
@@ -206,6 +208,7 @@ private:
     int m_tornadesAlFinal = 0;
     int m_farciments = 0;
     int m_girades = 0;
+    int m_pistes = 0;
     int m_llistesAmbFallades = 0;
 };
 
@@ -324,6 +327,7 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
     const bool dAcord = f.visible("BDAcord"), unAltre = f.visible("BUnAltre");
     const bool reintentar = f.visible("BReintentar"), felicitacio = f.visible("LbFelicitacio");
     if (dAcord == unAltre || f.visible("LbPregunta") != dAcord || (felicitacio && !unAltre) ||
+        (f.visible("LbPista") && !(felicitacio && reintentar)) ||
         (reintentar &&
          !(felicitacio && f.text("LbFelicitacio").startsWith("Llàstima, però no ho has fet bé."))))
         return "buttons shown do not match a state";
@@ -392,6 +396,19 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                               .arg(r.actual.first * r.actual.second);
             if (f.text("LbFelicitacio") != consol)
                 return "after a miss: " + f.text("LbFelicitacio");
+            // Beneath the right product, a hint with its arithmetic right.
+            const bool solucio = r.opcio && r.comprovacions > 0;
+            if (f.visible("LbPista") != solucio)
+                return "the hint shows without the right product, or the other way round";
+            if (solucio) {
+                const QString pista = f.text("LbPista");
+                if (pista != QString::fromStdString(TextPista({r.actual.first, r.actual.second})))
+                    return "a hint for another product: " + pista;
+                if (const QString error = ComprovaPista(pista, r.actual.first, r.actual.second);
+                    !error.isEmpty())
+                    return error;
+                ++m_pistes;
+            }
             if (r.opcio && r.comprovacions == 0 && r.vegada < 2 && !r.farciment)
                 r.esperats.push_back({r.actual, r.vegada + 1, r.pregunta + 4});
             // With several tables, the turned-around product once, after it.
@@ -498,9 +515,9 @@ void TstAprenent::aprenentAlAtzar()
     // Printed directly: QtTest stops passing messages on after its warning cap.
     std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d, of them a "
                 "second time: %d, at a table's end: %d, turned around: %d; gaps filled: %d; "
-                "reports listing what was missed: %d\n",
+                "hints: %d; reports listing what was missed: %d\n",
                 llavor, passos, qPrintable(resum), m_tornades, m_segonesTornades, m_tornadesAlFinal,
-                m_girades, m_farciments, m_llistesAmbFallades);
+                m_girades, m_farciments, m_pistes, m_llistesAmbFallades);
     // A run of the usual length tries each way a product comes back many
     // times over, or the checks above would prove little.
     if (passos >= 20000) {

@@ -10,6 +10,7 @@
 #include "core/sessio.h"
 #include "core/textcurt.h"
 #include "tests/suport/atzarguionat.h"
+#include "tests/suport/pista.h"
 
 #include <QPoint>
 #include <QRegularExpression>
@@ -163,6 +164,9 @@ private slots:
     void frases();
     void frasesDelVeredicte_data();
     void frasesDelVeredicte();
+    void pistes_data();
+    void pistes();
+    void pistesDeTotsElsProductes();
     void salutacioLlargaEsRetalla();
     void puntuacio_data();
     void puntuacio();
@@ -845,7 +849,9 @@ void TstCore::frasesDelVeredicte_data()
     QTest::newRow("segona errada: el producte, dit com l'enunciat")
         << "Marcel·la" << Comprovacio{Veredicte::ErradaAmbSolucio, false}
         << "Llàstima, però no ho has fet bé. 7 x 1 = 7"
-        << "Llàstima, però no ho has fet bé. 7 per 1 fan 7." + totals + tornaHi;
+        << "Llàstima, però no ho has fet bé. 7 per 1 fan 7. Per 1 queda el mateix nombre: 7 "
+           "per 1 fan 7." +
+               totals + tornaHi;
 }
 
 // What the drill shows after a check, and what a screen reader hears then.
@@ -864,6 +870,90 @@ void TstCore::frasesDelVeredicte()
                         "not \"7 x 1 = 7\"; it hears: " +
                         llegit));
     QCOMPARE(llegit, dit);
+}
+
+void TstCore::pistes_data()
+{
+    QTest::addColumn<QPoint>("producte"); // table, second factor
+    QTest::addColumn<QString>("pista");
+    QTest::addColumn<QString>("dita");
+    QTest::newRow("per 9") << QPoint(7, 9)
+                           << "Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 63."
+                           << "Per 9 és per 10 menys una vegada: 7 per 10 fan 70, i 70 menys 7 "
+                              "fan 63.";
+    QTest::newRow("per 5") << QPoint(7, 5)
+                           << "Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 35."
+                           << "Per 5 és la meitat de per 10: 7 per 10 fan 70, i la meitat és 35.";
+    QTest::newRow("per 4") << QPoint(7, 4)
+                           << "Per 4 és el doble del doble: 7 + 7 = 14, i 14 + 14 = 28."
+                           << "Per 4 és el doble del doble: 7 més 7 fan 14, i 14 més 14 fan 28.";
+    QTest::newRow("per 2") << QPoint(8, 2) << "Per 2 és el doble: 8 + 8 = 16."
+                           << "Per 2 és el doble: 8 més 8 fan 16.";
+    QTest::newRow("per 10") << QPoint(3, 10) << "Per 10 s'afegeix un 0 al final: 3 x 10 = 30."
+                            << "Per 10 s'afegeix un 0 al final: 3 per 10 fan 30.";
+    QTest::newRow("per 1") << QPoint(6, 1) << "Per 1 queda el mateix nombre: 6 x 1 = 6."
+                           << "Per 1 queda el mateix nombre: 6 per 1 fan 6.";
+    QTest::newRow("per 0, abans que per 10")
+        << QPoint(0, 10) << "0 x 10 fa el mateix que 10 x 0. Per 0 sempre fa 0."
+        << "0 per 10 fa el mateix que 10 per 0. Per 0 sempre fa 0.";
+    QTest::newRow("girada") << QPoint(7, 8) << "7 x 8 fa el mateix que 8 x 7."
+                            << "7 per 8 fa el mateix que 8 per 7.";
+    // The table's rule, through the turned-around product.
+    QTest::newRow("la taula del 9") << QPoint(9, 3)
+                                    << "9 x 3 fa el mateix que 3 x 9. Per 9 és per 10 menys una "
+                                       "vegada: 3 x 10 = 30, i 30 − 3 = 27."
+                                    << "9 per 3 fa el mateix que 3 per 9. Per 9 és per 10 menys "
+                                       "una vegada: 3 per 10 fan 30, i 30 menys 3 fan 27.";
+    QTest::newRow("el factor abans que la taula")
+        << QPoint(5, 2) << "Per 2 és el doble: 5 + 5 = 10."
+        << "Per 2 és el doble: 5 més 5 fan 10.";
+    // A square has no product turned around: its own factor's rule.
+    QTest::newRow("3 x 3") << QPoint(3, 3)
+                           << "Per 3 és el doble i una vegada més: 3 + 3 = 6, i 6 + 3 = 9."
+                           << "Per 3 és el doble i una vegada més: 3 més 3 fan 6, i 6 més 3 fan 9.";
+    QTest::newRow("8 x 8") << QPoint(8, 8)
+                           << "Per 8 és el doble del doble del doble: 8 + 8 = 16, 16 + 16 = 32, i "
+                              "32 + 32 = 64."
+                           << "Per 8 és el doble del doble del doble: 8 més 8 fan 16, 16 més 16 "
+                              "fan 32, i 32 més 32 fan 64.";
+}
+
+void TstCore::pistes()
+{
+    QFETCH(QPoint, producte);
+    QFETCH(QString, pista);
+    QFETCH(QString, dita);
+    const Producte p{producte.x(), producte.y()};
+    // A line breaks only between the steps: no-break spaces around the signs.
+    QCOMPARE(
+        QString::fromStdString(TextPista(p)),
+        QString(pista).replace(QRegularExpression(QStringLiteral("(?<=[0-9x=+−]) (?=[0-9x=+−])")),
+                               QString(QChar::Nbsp)));
+    QCOMPARE(QString::fromStdString(TextPistaDita(p)), dita);
+}
+
+// Every product's hint has its arithmetic right, and is read aloud in words.
+void TstCore::pistesDeTotsElsProductes()
+{
+    // The check itself finds a slip.
+    QVERIFY(!ComprovaPista("Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 62.", 7, 9)
+                 .isEmpty());
+    QVERIFY(!ComprovaPista("Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 36.", 7, 5)
+                 .isEmpty());
+    QVERIFY(!ComprovaPista("7 x 8 fa el mateix que 8 x 6.", 7, 8).isEmpty());
+    QVERIFY(!ComprovaPista("Per 2 és el doble: 7 + 7 = 14.", 7, 4).isEmpty());
+    for (int taula = 0; taula < 10; ++taula) {
+        for (int factor = 0; factor <= 10; ++factor) {
+            const QString pista = QString::fromStdString(TextPista({taula, factor}));
+            const QString error = ComprovaPista(pista, taula, factor);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QString dita = QString::fromStdString(TextPistaDita({taula, factor}));
+            for (const QString& signe : {" x ", " = ", " + ", " − "})
+                QVERIFY2(!dita.contains(signe), qPrintable(dita));
+            QCOMPARE(dita.count(QRegularExpression(QStringLiteral("\\d+"))),
+                     pista.count(QRegularExpression(QStringLiteral("\\d+"))));
+        }
+    }
 }
 
 void TstCore::salutacioLlargaEsRetalla()

@@ -418,11 +418,18 @@ void TstTaula::taulaDel7AmbUnaFallada()
             fallada = true;
             f.respon("8");
             QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé.");
+            QVERIFY(!f.visible("LbPista"));
             PremAlt(Qt::Key_T);
             f.respon("8");
             QCOMPARE(f.text("LbFelicitacio"), segonaErrada);
+            // Beneath the right product, how to find it.
+            QCOMPARE(f.visible("LbPista"), tornaAPreguntar);
+            if (tornaAPreguntar)
+                QCOMPARE(f.text("LbPista").replace(QChar::Nbsp, u' '),
+                         "Per 1 queda el mateix nombre: 7 x 1 = 7.");
             QVERIFY(f.visible("BReintentar"));
             PremAlt(Qt::Key_T);
+            QVERIFY(!f.visible("LbPista"));
         }
         f.respon(QString::number(f.sorteig.ResultatCorrecte));
         QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
