@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -161,10 +162,14 @@ struct Repas {
         int vegada = 0;
         std::uint32_t pregunta = 0;
         bool girat = false;
+        // The turned-around product it brings, due once it has come back.
+        std::optional<std::pair<int, int>> porta;
     };
     std::vector<Esperat> esperats;
     // The last question that asked each product.
     std::map<std::pair<int, int>, std::uint32_t> darrera;
+    // Every question of the session: its product, and whether it came back.
+    std::vector<std::pair<std::pair<int, int>, bool>> historial;
     std::set<std::pair<int, int>> fallades;
 };
 
@@ -409,13 +414,14 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                     return error;
                 ++m_pistes;
             }
-            if (r.opcio && r.comprovacions == 0 && r.vegada < 2 && !r.farciment)
-                r.esperats.push_back({r.actual, r.vegada + 1, r.pregunta + 4});
             // With several tables, the turned-around product once, after it.
             const auto [taula, factor] = r.actual;
-            if (r.opcio && r.comprovacions == 0 && r.vegada == 0 && !r.farciment && !d.UnaTaula &&
-                factor <= 9 && factor != taula && d.PesTaula[factor] != Mai)
-                r.esperats.push_back({{factor, taula}, 2, r.pregunta + 5, true});
+            std::optional<std::pair<int, int>> girat;
+            if (r.vegada == 0 && !d.UnaTaula && factor <= 9 && factor != taula &&
+                d.PesTaula[factor] != Mai)
+                girat = std::pair{factor, taula};
+            if (r.opcio && r.comprovacions == 0 && r.vegada < 2 && !r.farciment)
+                r.esperats.push_back({r.actual, r.vegada + 1, r.pregunta + 4, false, girat});
         } else if (r.opcio && r.comprovacions == 0 && r.vegada == 1) {
             // Right when it came back: once more, to see that it stuck.
             r.esperats.push_back({r.actual, 2, r.pregunta + 9});
@@ -443,10 +449,10 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
         if (r.opcio && r.darrera.count(r.actual) && r.pregunta - r.darrera[r.actual] <= 2)
             return aquesta + QStringLiteral(", was asked as question %1").arg(r.darrera[r.actual]);
         r.darrera[r.actual] = r.pregunta;
+        r.historial.push_back({r.actual, r.vegada > 0});
         const bool sencera = d.UnaTaula && d.TipusPreguntes != QualsevolOrdre && r.sortejades == 11;
-        // Each return on its question, or a little later where another
-        // return holds that one.
-        const auto folgat = std::uint32_t(5 * r.esperats.size());
+        // None long overdue; the exact check is as each comes back.
+        const auto folgat = std::uint32_t(5 * r.esperats.size() + 5);
         for (const auto& esperat : r.esperats) {
             if (r.pregunta > esperat.pregunta + folgat)
                 return aquesta + QStringLiteral(": %1 x %2 did not come back on question %3")
@@ -462,9 +468,23 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                 });
             if (toca == r.esperats.end())
                 return aquesta + QStringLiteral(" comes back %1 times, unexpected").arg(r.vegada);
+            // On its question, or later only where each question since was
+            // another return's, or too close to an asking of this product.
+            for (std::uint32_t k = toca->pregunta; k < r.pregunta; ++k) {
+                bool prop = r.historial[k - 1].second;
+                for (std::uint32_t j = std::max(k, 3u) - 2; j <= k + 2 && j < r.pregunta; ++j)
+                    prop = prop || r.historial[j - 1].first == r.actual;
+                if (!prop)
+                    return aquesta + QStringLiteral(" comes back later than question %1, which "
+                                                    "was free for it")
+                                         .arg(k);
+            }
+            const auto porta = toca->porta;
             if (toca->girat)
                 ++m_girades;
             r.esperats.erase(toca);
+            if (porta)
+                r.esperats.push_back({*porta, 2, r.pregunta + 1, true});
             ++m_tornades;
             if (r.vegada == 2)
                 ++m_segonesTornades;
@@ -499,6 +519,7 @@ void TstAprenent::aprenentAlAtzar()
     m_repas.sortejades = 1;
     m_repas.actual = {f.sorteig.TaulaActual, f.sorteig.SegonFactor};
     m_repas.darrera[m_repas.actual] = 1;
+    m_repas.historial.push_back({m_repas.actual, false});
     for (int pas = 1; pas <= passos; ++pas) {
         Pas(f, atzar);
         const QString error = Comprova(f, contestador);
