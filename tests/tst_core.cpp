@@ -948,7 +948,7 @@ void TstCore::pistesDeTotsElsProductes()
             const QString error = ComprovaPista(pista, taula, factor);
             QVERIFY2(error.isEmpty(), qPrintable(error));
             const QString dita = QString::fromStdString(TextPistaDita({taula, factor}));
-            for (const QString& signe : {" x ", " = ", " + ", " − "})
+            for (const QString& signe : QStringList{" x ", " = ", " + ", " − "})
                 QVERIFY2(!dita.contains(signe), qPrintable(dita));
             QCOMPARE(dita.count(QRegularExpression(QStringLiteral("\\d+"))),
                      pista.count(QRegularExpression(QStringLiteral("\\d+"))));
