@@ -185,6 +185,8 @@ void TForm1::BDAcordClick()
     EscriuTotals();
     m_ui->LbFelicitacio->show();
     m_ui->LbPista->setVisible(solucio);
+    if (solucio)
+        CapALaPantalla();
     // Heard as the focus reaches "Una altra".
     ui::Diu(*m_ui->BUnAltre,
             QString::fromStdString(TextVeredicteDit(dades, comprovacio, producte)));
@@ -262,7 +264,13 @@ void TForm1::ActTeclatExecute(bool mostrat)
     // The window grows by what the pad takes, and gives it back when hidden.
     resize(mida + (ui::MidaMinima(*this) - abans));
     ui::FesLloc(*this);
-    // A pad that does not fit on the screen at this size brings the size down.
+    CapALaPantalla();
+}
+
+// A pad, or a hint, that does not fit on the screen at this size brings the
+// size down.
+void TForm1::CapALaPantalla()
+{
     while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
     }
 }
