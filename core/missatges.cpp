@@ -39,6 +39,89 @@ std::string PerRepassar(const std::vector<Producte>& productes, std::string_view
     return text.empty() ? text : text + ".";
 }
 
+// How a hint writes its arithmetic: shown, or read aloud.
+struct Signes {
+    std::string_view per, mes, menys, fan;
+};
+// Shown, a no-break space each side of a sign: a line breaks only between
+// the steps.
+constexpr Signes Escrits{"\xC2\xA0x\xC2\xA0", "\xC2\xA0+\xC2\xA0", "\xC2\xA0−\xC2\xA0",
+                         "\xC2\xA0=\xC2\xA0"};
+constexpr Signes Dits{" per ", " més ", " menys ", " fan "};
+
+std::string Num(std::int32_t valor)
+{
+    return std::to_string(valor);
+}
+
+std::string Operacio(std::int32_t a, std::string_view signe, std::int32_t b, std::string_view fan,
+                     std::int32_t resultat)
+{
+    return Num(a) + std::string(signe) + Num(b) + std::string(fan) + Num(resultat);
+}
+
+// The hint for `n` times `factor`, by what `factor` is; empty when it has no
+// rule of its own (3, 6, 7, 8 but for their squares).
+std::string PerFactor(std::int32_t n, std::int32_t factor, const Signes& s)
+{
+    const std::string per = "Per " + Num(factor);
+    switch (factor) {
+    case 0:
+        return per + " sempre fa 0.";
+    case 1:
+        return per + " queda el mateix nombre: " + Operacio(n, s.per, 1, s.fan, n) + ".";
+    case 2:
+        return per + " és el doble: " + Operacio(n, s.mes, n, s.fan, 2 * n) + ".";
+    case 4:
+        return per + " és el doble del doble: " + Operacio(n, s.mes, n, s.fan, 2 * n) + ", i " +
+               Operacio(2 * n, s.mes, 2 * n, s.fan, 4 * n) + ".";
+    case 5:
+        return per + " és la meitat de per 10: " + Operacio(n, s.per, 10, s.fan, 10 * n) +
+               ", i la meitat és " + Num(5 * n) + ".";
+    case 9:
+        return per + " és per 10 menys una vegada: " + Operacio(n, s.per, 10, s.fan, 10 * n) +
+               ", i " + Operacio(10 * n, s.menys, n, s.fan, 9 * n) + ".";
+    case 10:
+        return per + " s'afegeix un 0 al final: " + Operacio(n, s.per, 10, s.fan, 10 * n) + ".";
+    }
+    if (n != factor)
+        return {};
+    switch (factor) {
+    case 3:
+        return per + " és el doble i una vegada més: " + Operacio(n, s.mes, n, s.fan, 2 * n) +
+               ", i " + Operacio(2 * n, s.mes, n, s.fan, 3 * n) + ".";
+    case 6:
+        return per + " és per 5 i una vegada més: " + Operacio(n, s.per, 5, s.fan, 5 * n) + ", i " +
+               Operacio(5 * n, s.mes, n, s.fan, 6 * n) + ".";
+    case 7:
+        return per + " és per 5 i dues vegades més: " + Operacio(n, s.per, 5, s.fan, 5 * n) + ", " +
+               Operacio(5 * n, s.mes, n, s.fan, 6 * n) + ", i " +
+               Operacio(6 * n, s.mes, n, s.fan, 7 * n) + ".";
+    default: // 8
+        return per + " és el doble del doble del doble: " + Operacio(n, s.mes, n, s.fan, 2 * n) +
+               ", " + Operacio(2 * n, s.mes, 2 * n, s.fan, 4 * n) + ", i " +
+               Operacio(4 * n, s.mes, 4 * n, s.fan, 8 * n) + ".";
+    }
+}
+
+std::string Pista(const Producte& producte, const Signes& s)
+{
+    const std::int32_t taula = producte.Taula, factor = producte.SegonFactor;
+    const std::string girat = Num(taula) + std::string(s.per) + Num(factor) + " fa el mateix que " +
+                              Num(factor) + std::string(s.per) + Num(taula) + ".";
+    // 0 and 1 first, whichever factor they are: the simplest rule.
+    for (std::int32_t facil : {0, 1}) {
+        if (factor == facil || taula == facil)
+            return factor == facil ? PerFactor(taula, factor, s)
+                                   : girat + " " + PerFactor(factor, taula, s);
+    }
+    if (std::string pista = PerFactor(taula, factor, s); !pista.empty())
+        return pista;
+    if (std::string pista = PerFactor(factor, taula, s); !pista.empty())
+        return girat + " " + pista;
+    return girat;
+}
+
 std::string Felicitacio(const TextCurt& nom)
 {
     if (nom.empty())
@@ -89,6 +172,16 @@ std::string TextSolucioDita(const Producte& producte)
     return ProducteAmb(producte, " per ", " fan ");
 }
 
+std::string TextPista(const Producte& producte)
+{
+    return Pista(producte, Escrits);
+}
+
+std::string TextPistaDita(const Producte& producte)
+{
+    return Pista(producte, Dits);
+}
+
 std::string TextVeredicte(const Dades& dades, const Comprovacio& comprovacio,
                           const Producte& pregunta)
 {
@@ -107,7 +200,8 @@ std::string TextVeredicteDit(const Dades& dades, const Comprovacio& comprovacio,
                              const Producte& pregunta)
 {
     std::string dit = comprovacio.Resultat == Veredicte::ErradaAmbSolucio
-                          ? std::string(TextConsol) + " " + TextSolucioDita(pregunta) + "."
+                          ? std::string(TextConsol) + " " + TextSolucioDita(pregunta) + ". " +
+                                TextPistaDita(pregunta)
                           : TextVeredicte(dades, comprovacio, pregunta);
     dit += " " + TextTotal(dades) + " " + TextEncerts(dades);
     if (comprovacio.Resultat != Veredicte::Encert)

@@ -3,6 +3,8 @@
 
 #include "core/sessio.h"
 
+#include <algorithm>
+
 namespace xifrolet {
 
 std::int32_t CalculaPuntuacio(std::int32_t numFetes, std::int32_t numEncerts)
@@ -72,7 +74,10 @@ void Sessio::IniciaSessio()
     m_sorteig.NumPregunta = 0;
     m_sorteig.Vegada = 0;
     m_sorteig.Comprovacions = 0;
+    m_sorteig.Farciment = false;
     m_sorteig.Retorns.clear();
+    m_sorteig.DarreraPregunta = {};
+    m_sorteig.DarrerEncert = {};
 }
 
 std::optional<std::int32_t> Sessio::SegonFactorSaltejat()
@@ -130,35 +135,127 @@ std::optional<Producte> Sessio::SortejaProducte()
     }
 }
 
+bool Sessio::HiCap(const Producte& producte, std::uint32_t pregunta) const
+{
+    const std::uint32_t darrera = m_sorteig.DarreraPregunta[producte.Taula][producte.SegonFactor];
+    if (darrera != 0 && pregunta <= darrera + SeparacioMinima)
+        return false;
+    return std::none_of(
+        m_sorteig.Retorns.begin(), m_sorteig.Retorns.end(), [&](const Retorn& retorn) {
+            if (retorn.Pregunta == pregunta)
+                return true;
+            const std::uint32_t distancia = retorn.Pregunta > pregunta ? retorn.Pregunta - pregunta
+                                                                       : pregunta - retorn.Pregunta;
+            return Producte{retorn.Taula, retorn.SegonFactor} == producte &&
+                   distancia <= SeparacioMinima;
+        });
+}
+
+std::uint32_t Sessio::Programa(const Producte& producte, std::uint32_t desitjada,
+                               std::uint16_t vegada)
+{
+    std::uint32_t pregunta = desitjada;
+    while (!HiCap(producte, pregunta))
+        ++pregunta;
+    auto& retorns = m_sorteig.Retorns;
+    const auto lloc = std::find_if(retorns.begin(), retorns.end(), [&](const Retorn& retorn) {
+        return retorn.Pregunta > pregunta;
+    });
+    retorns.insert(lloc, {producte.Taula, producte.SegonFactor, pregunta, vegada});
+    return pregunta;
+}
+
+Producte Sessio::Farcit(std::uint32_t pregunta) const
+{
+    // The one answered right longest ago; with none answered right yet, the
+    // one asked longest ago.
+    std::optional<Producte> millor;
+    auto clau = [&](const Producte& producte) {
+        const std::uint32_t encert = m_sorteig.DarrerEncert[producte.Taula][producte.SegonFactor];
+        const std::uint32_t preguntada =
+            m_sorteig.DarreraPregunta[producte.Taula][producte.SegonFactor];
+        return std::pair{encert == 0, encert == 0 ? preguntada : encert};
+    };
+    for (std::int32_t taula = 0; taula < std::int32_t(m_dades.PesTaula.size()); ++taula) {
+        if (m_dades.PesTaula[taula] == Mai)
+            continue;
+        for (std::int32_t factor = 0; factor <= 10; ++factor) {
+            const Producte producte{taula, factor};
+            if (HiCap(producte, pregunta) && (!millor || clau(producte) < clau(*millor)))
+                millor = producte;
+        }
+    }
+    // A table has eleven products, and at most four are too close.
+    return millor.value_or(Producte{m_dades.TaulaTriada, 0});
+}
+
 std::optional<Pregunta> Sessio::Sorteja()
 {
     EstatSorteig& estat = m_sorteig;
-    // The products come back in the order they were missed, each on its
-    // question; once the whole table has been drawn, one after another, so
-    // that the table ends only once they have all come back.
+    const std::uint32_t seguent = estat.NumPregunta + 1;
     const bool taulaSencera =
         m_dades.UnaTaula &&
         (m_dades.TipusPreguntes == PerOrdre || m_dades.TipusPreguntes == Saltejada) &&
         estat.NumPreguntats >= estat.Preguntat.size();
+    const auto retorn =
+        std::find_if(estat.Retorns.begin(), estat.Retorns.end(),
+                     [&](const Retorn& retorn) { return retorn.Pregunta == seguent; });
     Pregunta pregunta;
-    if (!estat.Retorns.empty() &&
-        (estat.Retorns.front().Pregunta == estat.NumPregunta + 1 || taulaSencera)) {
-        const Retorn retorn = estat.Retorns.front();
-        estat.Retorns.erase(estat.Retorns.begin());
-        pregunta = {retorn.Taula, retorn.SegonFactor, retorn.Vegada};
+    bool farciment = false;
+    if (retorn != estat.Retorns.end()) {
+        pregunta = {retorn->Taula, retorn->SegonFactor, retorn->Vegada};
+        estat.Retorns.erase(retorn);
+    } else if (taulaSencera) {
+        // The table ends only once every return has come back, each on its
+        // question.
+        if (estat.Retorns.empty())
+            return std::nullopt;
+        const Producte producte = Farcit(seguent);
+        pregunta = {producte.Taula, producte.SegonFactor, 0};
+        farciment = true;
     } else {
-        const auto producte = SortejaProducte();
+        auto producte = SortejaProducte();
         if (!producte)
             return std::nullopt;
+        // At random a product may come up again too soon: drawn afresh.
+        const bool aLAtzar = !m_dades.UnaTaula || m_dades.TipusPreguntes == QualsevolOrdre;
+        while (m_dades.TornaAPreguntar && aLAtzar && !HiCap(*producte, seguent))
+            producte = SortejaProducte();
         pregunta = {producte->Taula, producte->SegonFactor, 0};
     }
     estat.TaulaActual = pregunta.Taula;
     estat.SegonFactor = pregunta.SegonFactor;
     estat.ResultatCorrecte = pregunta.producte().Resultat();
     estat.Vegada = pregunta.Vegada;
-    ++estat.NumPregunta;
+    estat.Farciment = farciment;
+    estat.NumPregunta = seguent;
+    estat.DarreraPregunta[pregunta.Taula][pregunta.SegonFactor] = seguent;
     estat.Comprovacions = 0;
     return pregunta;
+}
+
+bool Sessio::ProgramaRetorns(bool encert)
+{
+    const EstatSorteig& estat = m_sorteig;
+    const Producte producte{estat.TaulaActual, estat.SegonFactor};
+    if (estat.Farciment || estat.Vegada >= RetornsMaxims)
+        return false;
+    if (estat.Vegada == 1) {
+        Programa(producte,
+                 estat.NumPregunta + (encert ? DistanciaDespresDelEncert : DistanciaDelRetorn),
+                 RetornsMaxims);
+        return !encert;
+    }
+    if (encert)
+        return false;
+    const std::uint32_t retorn = Programa(producte, estat.NumPregunta + DistanciaDelRetorn, 1);
+    // With several tables, the turned-around product, once, after it: one
+    // fact learnt for two.
+    const Producte girat{producte.SegonFactor, producte.Taula};
+    if (!m_dades.UnaTaula && girat.Taula < std::int32_t(m_dades.PesTaula.size()) &&
+        girat.Taula != producte.Taula && m_dades.PesTaula[girat.Taula] != Mai)
+        Programa(girat, retorn + 1, RetornsMaxims);
+    return true;
 }
 
 Comprovacio Sessio::Comprova(std::int32_t resposta)
@@ -167,21 +264,21 @@ Comprovacio Sessio::Comprova(std::int32_t resposta)
     const bool primera = estat.Comprovacions == 0;
     ++estat.Comprovacions;
     ++m_dades.NumFetes;
-    if (resposta == estat.ResultatCorrecte) {
+    const bool encert = resposta == estat.ResultatCorrecte;
+    if (encert) {
         ++m_dades.NumEncerts;
-        return {Veredicte::Encert, false};
+        estat.DarrerEncert[estat.TaulaActual][estat.SegonFactor] = estat.NumPregunta;
+    } else {
+        m_dades.Fallades[estat.TaulaActual][estat.SegonFactor] = true;
     }
-    m_dades.Fallades[estat.TaulaActual][estat.SegonFactor] = true;
     if (!m_dades.TornaAPreguntar)
-        return {Veredicte::Errada, false};
+        return {encert ? Veredicte::Encert : Veredicte::Errada, false};
+    const bool tornara = primera && ProgramaRetorns(encert);
+    if (encert)
+        return {Veredicte::Encert, false};
     if (!primera)
         return {Veredicte::ErradaAmbSolucio, false};
-    if (estat.Vegada >= RetornsMaxims)
-        return {Veredicte::Errada, false};
-    estat.Retorns.push_back({estat.TaulaActual, estat.SegonFactor,
-                             estat.NumPregunta + DistanciaDelRetorn,
-                             static_cast<std::uint16_t>(estat.Vegada + 1)});
-    return {Veredicte::Errada, true};
+    return {Veredicte::Errada, tornara};
 }
 
 Pregunta Sessio::PreguntaActual() const

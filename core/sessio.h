@@ -99,14 +99,19 @@ public:
     void IniciaSessio();
 
     // Poses the next question: a missed product whose turn has come, or else
-    // a product drawn from the choices. Empty once a table in order or
-    // shuffled has been asked whole and every product still to come back has
-    // come back: the table is done, and nothing is posed.
+    // a product drawn from the choices. Once a table in order or shuffled has
+    // been asked whole, the gaps until the returns still to come are filled
+    // with products already answered right; empty once every return has
+    // come back: the table is done, and nothing is posed. While missed
+    // products are asked again, two askings of one product always have at
+    // least two other questions between them.
     std::optional<Pregunta> Sorteja();
 
     // Counts a checked answer to the question being asked: the tallies, the
     // products to practise, and, when the learner asked for it, when a
-    // product missed on its first check comes back.
+    // product missed on its first check comes back, and whether it comes
+    // back once more after its first return; with several tables, the
+    // turned-around product of a miss comes once too.
     Comprovacio Comprova(std::int32_t resposta);
 
     // The question being asked, once one has been posed.
@@ -122,6 +127,17 @@ private:
     std::optional<Producte> SortejaProducte();
     std::optional<std::int32_t> SegonFactorSaltejat();
     std::int32_t TaulaPonderada();
+    // Whether `producte` may be asked as question `pregunta`: far enough from
+    // its last asking and from its returns, on a question no return holds.
+    bool HiCap(const Producte& producte, std::uint32_t pregunta) const;
+    // Puts a return of `producte` on the first question from `desitjada` on
+    // where it fits; answers that question.
+    std::uint32_t Programa(const Producte& producte, std::uint32_t desitjada, std::uint16_t vegada);
+    // After the first check of the question being asked: its returns, if it
+    // has any to come. True when a miss is to come back.
+    bool ProgramaRetorns(bool encert);
+    // A question to fill the gap at a table's end, as question `pregunta`.
+    Producte Farcit(std::uint32_t pregunta) const;
 
     Dades m_dades;
     EstatSorteig m_sorteig;

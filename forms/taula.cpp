@@ -46,8 +46,8 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
     ui::Destaca(*m_ui->PnTeclat, 1.33); // digits as large as the answer's
     // What comes and goes during a question leaves the rest where it was.
     for (QWidget* control :
-         std::initializer_list<QWidget*>{m_ui->LbPregunta, m_ui->LbFelicitacio, m_ui->BDAcord,
-                                         m_ui->BReintentar, m_ui->BUnAltre})
+         std::initializer_list<QWidget*>{m_ui->LbPregunta, m_ui->LbFelicitacio, m_ui->LbPista,
+                                         m_ui->BDAcord, m_ui->BReintentar, m_ui->BUnAltre})
         ui::GuardaLloc(*control);
 
     m_ui->TBNom->setDefaultAction(m_ui->ActNom);
@@ -111,6 +111,7 @@ void TForm1::PreparaPregunta()
     m_ui->BUnAltre->hide();
     m_ui->BDAcord->show();
     m_ui->LbFelicitacio->hide();
+    m_ui->LbPista->hide();
     m_ui->EResultat->clear();
     m_ui->PnTeclat->setEnabled(true);
 }
@@ -177,9 +178,15 @@ void TForm1::BDAcordClick()
     const Producte producte = m_sessio.PreguntaActual().producte();
     const Dades& dades = m_sessio.dades();
     ui::PosaText(*m_ui->LbFelicitacio, TextVeredicte(dades, comprovacio, producte));
+    // Beneath the right product, how to find it next time.
+    const bool solucio = comprovacio.Resultat == Veredicte::ErradaAmbSolucio;
+    ui::PosaText(*m_ui->LbPista, solucio ? TextPista(producte) : std::string());
     m_ui->BReintentar->setVisible(comprovacio.Resultat != Veredicte::Encert);
     EscriuTotals();
     m_ui->LbFelicitacio->show();
+    m_ui->LbPista->setVisible(solucio);
+    if (solucio)
+        CapALaPantalla();
     // Heard as the focus reaches "Una altra".
     ui::Diu(*m_ui->BUnAltre,
             QString::fromStdString(TextVeredicteDit(dades, comprovacio, producte)));
@@ -257,7 +264,13 @@ void TForm1::ActTeclatExecute(bool mostrat)
     // The window grows by what the pad takes, and gives it back when hidden.
     resize(mida + (ui::MidaMinima(*this) - abans));
     ui::FesLloc(*this);
-    // A pad that does not fit on the screen at this size brings the size down.
+    CapALaPantalla();
+}
+
+// A pad, or a hint, that does not fit on the screen at this size brings the
+// size down.
+void TForm1::CapALaPantalla()
+{
     while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
     }
 }

@@ -44,6 +44,7 @@ private:
     void NovaPregunta();
     void RepeteixPregunta();
     void EscriuTotals();
+    void CapALaPantalla();
 
     void EResultatChange(const QString& text);
     void BDAcordClick();

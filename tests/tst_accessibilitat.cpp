@@ -296,8 +296,11 @@ void TstAccessibilitat::laSolucioEsDiuComLEnunciat()
              qPrintable("after a second miss a screen reader is to hear the right product read "
                         "aloud, \"6 per 7 fan 42\"; it hears: " +
                         dit));
-    QCOMPARE(dit, "Llàstima, però no ho has fet bé. 6 per 7 fan 42. Has fet 2 multiplicacions. I "
-                  "n'has encertat 0. Per tornar a provar, prem Alt i T.");
+    // The hint beneath it too, read aloud the same way.
+    QCOMPARE(f.text("LbPista").replace(QChar::Nbsp, u' '), "6 x 7 fa el mateix que 7 x 6.");
+    QCOMPARE(dit, "Llàstima, però no ho has fet bé. 6 per 7 fan 42. 6 per 7 fa el mateix que 7 "
+                  "per 6. Has fet 2 multiplicacions. I n'has encertat 0. Per tornar a provar, "
+                  "prem Alt i T.");
 }
 
 // Tab comes into a radio group at its selected item, or at the first when

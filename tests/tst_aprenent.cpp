@@ -3,13 +3,18 @@
 
 // A random learner: long seeded runs of whatever a child can do to the
 // windows, the number pad and the window sizes included, checking after every
-// step what the program promises: missed products asked again exactly four
-// questions later, at most twice, when the learner asked for it, and the
-// report's list of what was missed.
+// step what the program promises: when the learner asked for it, missed
+// products asked again four questions later, and once more four or, if right
+// there, nine later, never a third time, with several tables the
+// turned-around product once after it, never one product twice in a row, a
+// table's end filled with its own products, a second miss showing the right
+// product with a hint whose arithmetic is right; and the report's list of
+// what was missed.
 // XIFROLET_LLAVOR sets the seed, XIFROLET_PASSOS the number of steps.
 #include "core/missatges.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
+#include "tests/suport/pista.h"
 #include "ui/escala.h"
 #include "ui/grupradio.h"
 
@@ -28,6 +33,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -148,9 +154,22 @@ struct Repas {
     int encerts = 0;
     int comprovacions = 0; // of the question being asked
     int vegada = 0;        // 0 drawn; 1 or 2 come back
+    bool farciment = false;
     std::pair<int, int> actual;
-    // The question each missed product is due on, and how many times back.
-    std::map<std::uint32_t, std::pair<std::pair<int, int>, int>> esperats;
+    // A missed product to come back: when it is due and how many times back.
+    struct Esperat {
+        std::pair<int, int> producte;
+        int vegada = 0;
+        std::uint32_t pregunta = 0;
+        bool girat = false;
+        // The turned-around product it brings, due once it has come back.
+        std::optional<std::pair<int, int>> porta;
+    };
+    std::vector<Esperat> esperats;
+    // The last question that asked each product.
+    std::map<std::pair<int, int>, std::uint32_t> darrera;
+    // Every question of the session: its product, and whether it came back.
+    std::vector<std::pair<std::pair<int, int>, bool>> historial;
     std::set<std::pair<int, int>> fallades;
 };
 
@@ -192,6 +211,9 @@ private:
     int m_tornades = 0;
     int m_segonesTornades = 0;
     int m_tornadesAlFinal = 0;
+    int m_farciments = 0;
+    int m_girades = 0;
+    int m_pistes = 0;
     int m_llistesAmbFallades = 0;
 };
 
@@ -310,6 +332,7 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
     const bool dAcord = f.visible("BDAcord"), unAltre = f.visible("BUnAltre");
     const bool reintentar = f.visible("BReintentar"), felicitacio = f.visible("LbFelicitacio");
     if (dAcord == unAltre || f.visible("LbPregunta") != dAcord || (felicitacio && !unAltre) ||
+        (f.visible("LbPista") && !(felicitacio && reintentar)) ||
         (reintentar &&
          !(felicitacio && f.text("LbFelicitacio").startsWith("Llàstima, però no ho has fet bé."))))
         return "buttons shown do not match a state";
@@ -346,7 +369,7 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         if (s.NumPreguntats == m_preguntats + 1 && s.NumPreguntats > 1 && s.SegonFactor < 11 &&
             d.TipusPreguntes == Saltejada && m_marcats[s.SegonFactor])
             return QStringLiteral("second factor %1 asked twice").arg(s.SegonFactor);
-        if (d.TipusPreguntes == PerOrdre && m_repas.vegada == 0 &&
+        if (d.TipusPreguntes == PerOrdre && m_repas.vegada == 0 && !m_repas.farciment &&
             s.SegonFactor != s.NumPreguntats - 1)
             return "order broken";
         if (s.NumPreguntats > 11)
@@ -378,8 +401,30 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                               .arg(r.actual.first * r.actual.second);
             if (f.text("LbFelicitacio") != consol)
                 return "after a miss: " + f.text("LbFelicitacio");
-            if (r.opcio && r.comprovacions == 0 && r.vegada < 2)
-                r.esperats[r.pregunta + 4] = {r.actual, r.vegada + 1};
+            // Beneath the right product, a hint with its arithmetic right.
+            const bool solucio = r.opcio && r.comprovacions > 0;
+            if (f.visible("LbPista") != solucio)
+                return "the hint shows without the right product, or the other way round";
+            if (solucio) {
+                const QString pista = f.text("LbPista");
+                if (pista != QString::fromStdString(TextPista({r.actual.first, r.actual.second})))
+                    return "a hint for another product: " + pista;
+                if (const QString error = ComprovaPista(pista, r.actual.first, r.actual.second);
+                    !error.isEmpty())
+                    return error;
+                ++m_pistes;
+            }
+            // With several tables, the turned-around product once, after it.
+            const auto [taula, factor] = r.actual;
+            std::optional<std::pair<int, int>> girat;
+            if (r.vegada == 0 && !d.UnaTaula && factor <= 9 && factor != taula &&
+                d.PesTaula[factor] != Mai)
+                girat = std::pair{factor, taula};
+            if (r.opcio && r.comprovacions == 0 && r.vegada < 2 && !r.farciment)
+                r.esperats.push_back({r.actual, r.vegada + 1, r.pregunta + 4, false, girat});
+        } else if (r.opcio && r.comprovacions == 0 && r.vegada == 1) {
+            // Right when it came back: once more, to see that it stuck.
+            r.esperats.push_back({r.actual, 2, r.pregunta + 9});
         }
         ++r.comprovacions;
         r.fetes = d.NumFetes;
@@ -395,32 +440,64 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
         ++r.pregunta;
         r.comprovacions = 0;
         r.actual = {s.TaulaActual, s.SegonFactor};
-        auto toca = r.esperats.find(r.pregunta);
-        // A whole table asked in order or shuffled: what is still to come
-        // back comes now, the earliest missed first.
+        r.vegada = s.Vegada;
+        r.farciment = s.Farciment;
+        const QString aquesta = QStringLiteral("question %1, %2 x %3")
+                                    .arg(r.pregunta)
+                                    .arg(r.actual.first)
+                                    .arg(r.actual.second);
+        if (r.opcio && r.darrera.count(r.actual) && r.pregunta - r.darrera[r.actual] <= 2)
+            return aquesta + QStringLiteral(", was asked as question %1").arg(r.darrera[r.actual]);
+        r.darrera[r.actual] = r.pregunta;
+        r.historial.push_back({r.actual, r.vegada > 0});
         const bool sencera = d.UnaTaula && d.TipusPreguntes != QualsevolOrdre && r.sortejades == 11;
-        if (toca == r.esperats.end() && sencera && !r.esperats.empty())
-            toca = r.esperats.begin();
-        if (toca != r.esperats.end()) {
-            const auto [producte, vegada] = toca->second;
-            if (r.actual != producte)
-                return QStringLiteral("question %1 is %2 x %3, not %4 x %5 missed before")
-                    .arg(r.pregunta)
-                    .arg(r.actual.first)
-                    .arg(r.actual.second)
-                    .arg(producte.first)
-                    .arg(producte.second);
-            r.vegada = vegada;
+        // None long overdue; the exact check is as each comes back.
+        const auto folgat = std::uint32_t(5 * r.esperats.size() + 5);
+        for (const auto& esperat : r.esperats) {
+            if (r.pregunta > esperat.pregunta + folgat)
+                return aquesta + QStringLiteral(": %1 x %2 did not come back on question %3")
+                                     .arg(esperat.producte.first)
+                                     .arg(esperat.producte.second)
+                                     .arg(esperat.pregunta);
+        }
+        if (r.vegada > 0) {
+            const auto toca =
+                std::find_if(r.esperats.begin(), r.esperats.end(), [&](const auto& esperat) {
+                    return esperat.producte == r.actual && esperat.vegada == r.vegada &&
+                           esperat.pregunta <= r.pregunta;
+                });
+            if (toca == r.esperats.end())
+                return aquesta + QStringLiteral(" comes back %1 times, unexpected").arg(r.vegada);
+            // On its question, or later only where each question since was
+            // another return's, or too close to an asking of this product.
+            for (std::uint32_t k = toca->pregunta; k < r.pregunta; ++k) {
+                bool prop = r.historial[k - 1].second;
+                for (std::uint32_t j = std::max(k, 3u) - 2; j <= k + 2 && j < r.pregunta; ++j)
+                    prop = prop || r.historial[j - 1].first == r.actual;
+                if (!prop)
+                    return aquesta + QStringLiteral(" comes back later than question %1, which "
+                                                    "was free for it")
+                                         .arg(k);
+            }
+            const auto porta = toca->porta;
+            if (toca->girat)
+                ++m_girades;
             r.esperats.erase(toca);
+            if (porta)
+                r.esperats.push_back({*porta, 2, r.pregunta + 1, true});
             ++m_tornades;
-            if (vegada == 2)
+            if (r.vegada == 2)
                 ++m_segonesTornades;
+
             if (sencera)
                 ++m_tornadesAlFinal;
+        } else if (r.farciment) {
+            if (!sencera || r.esperats.empty() || r.actual.first != d.TaulaTriada)
+                return aquesta + " fills a gap where there is none";
+            ++m_farciments;
         } else {
             if (sencera)
                 return "a question asked after the whole table";
-            r.vegada = 0;
             ++r.sortejades;
         }
     } else if (s.NumPregunta != r.pregunta) {
@@ -441,6 +518,8 @@ void TstAprenent::aprenentAlAtzar()
     m_repas.pregunta = 1;
     m_repas.sortejades = 1;
     m_repas.actual = {f.sorteig.TaulaActual, f.sorteig.SegonFactor};
+    m_repas.darrera[m_repas.actual] = 1;
+    m_repas.historial.push_back({m_repas.actual, false});
     for (int pas = 1; pas <= passos; ++pas) {
         Pas(f, atzar);
         const QString error = Comprova(f, contestador);
@@ -456,18 +535,23 @@ void TstAprenent::aprenentAlAtzar()
         resum += QStringLiteral(" %1: %2;").arg(titol.isEmpty() ? "error" : titol).arg(vegades);
     // Printed directly: QtTest stops passing messages on after its warning cap.
     std::printf("seed %d, %d steps, dialogs seen:%s missed products asked again: %d, of them a "
-                "second time: %d, at a table's end: %d; reports listing what was missed: %d\n",
+                "second time: %d, at a table's end: %d, turned around: %d; gaps filled: %d; "
+                "hints: %d; reports listing what was missed: %d\n",
                 llavor, passos, qPrintable(resum), m_tornades, m_segonesTornades, m_tornadesAlFinal,
-                m_llistesAmbFallades);
+                m_girades, m_farciments, m_pistes, m_llistesAmbFallades);
     // A run of the usual length tries each way a product comes back many
     // times over, or the checks above would prove little.
     if (passos >= 20000) {
-        QVERIFY2(m_tornades >= 200 && m_segonesTornades >= 50 && m_tornadesAlFinal >= 10,
+        QVERIFY2(m_tornades >= 200 && m_segonesTornades >= 50 && m_tornadesAlFinal >= 10 &&
+                     m_girades >= 20 && m_farciments >= 5,
                  qPrintable(QStringLiteral("too few products came back to check them: %1, %2 a "
-                                           "second time, %3 at a table's end")
+                                           "second time, %3 at a table's end, %4 turned around, "
+                                           "%5 gaps filled")
                                 .arg(m_tornades)
                                 .arg(m_segonesTornades)
-                                .arg(m_tornadesAlFinal)));
+                                .arg(m_tornadesAlFinal)
+                                .arg(m_girades)
+                                .arg(m_farciments)));
     }
 }
 

@@ -192,12 +192,12 @@ void TstCaptures::repas()
     Finestra f;
     f.sessio.PosaNom(Nom("Marcel·la").toStdString());
     f.sessio.PosaTornaAPreguntar(true);
-    f.atzar.guio = {14, 1}; // 7 x 1
+    f.atzar.guio = {14, 9}; // 7 x 9
     QuanAparegui([](QWidget& d) { d.close(); });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
-    f.respon("8");
+    f.respon("62");
     PremAlt(Qt::Key_T);
-    f.respon("8");
+    f.respon("62");
     Captura(f.form, "taula-solucio");
     {
         TFInformeFinal informe(ResumDeSessio{f.dades.NomAlumne,

@@ -10,6 +10,7 @@
 #include "core/sessio.h"
 #include "core/textcurt.h"
 #include "tests/suport/atzarguionat.h"
+#include "tests/suport/pista.h"
 
 #include <QPoint>
 #include <QRegularExpression>
@@ -18,6 +19,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
 
 using namespace xifrolet;
@@ -87,8 +90,8 @@ using Respostes = QStringList;
 
 // Runs the session as the drill does, answering as `respostes` says, and
 // returns the products asked, "7x1", each come back marked "7x1 (1)" or
-// "(2)", ending with "fi" when the session says the table is done (or after
-// 40 questions).
+// "(2)" and each filling the gap at a table's end "7x1 (f)", ending with "fi"
+// when the session says the table is done (or after 40 questions).
 QStringList Respon(Sessio& sessio, const Respostes& respostes, bool vegades = false)
 {
     QStringList preguntes;
@@ -98,9 +101,12 @@ QStringList Respon(Sessio& sessio, const Respostes& respostes, bool vegades = fa
             preguntes << QStringLiteral("fi");
             break;
         }
-        preguntes << Nom(*pregunta) + (vegades && pregunta->Vegada > 0
-                                           ? QStringLiteral(" (%1)").arg(pregunta->Vegada)
-                                           : QString());
+        QString marca;
+        if (vegades && pregunta->Vegada > 0)
+            marca = QStringLiteral(" (%1)").arg(pregunta->Vegada);
+        else if (vegades && sessio.sorteig().Farciment)
+            marca = QStringLiteral(" (f)");
+        preguntes << Nom(*pregunta) + marca;
         const QString checks = i < respostes.size() ? respostes[i] : QStringLiteral("b");
         for (QChar check : checks)
             sessio.Comprova(pregunta->producte().Resultat() + (check == u'b' ? 0 : 1));
@@ -108,12 +114,12 @@ QStringList Respon(Sessio& sessio, const Respostes& respostes, bool vegades = fa
     return preguntes;
 }
 
-// The products of one table, `de` to `a` in order.
-QStringList Taula(int taula, int de, int a)
+// The products of one table, `de` to `a` in order, each with `marca`.
+QStringList Taula(int taula, int de, int a, const QString& marca = {})
 {
     QStringList productes;
     for (int factor = de; factor <= a; ++factor)
-        productes << QStringLiteral("%1x%2").arg(taula).arg(factor);
+        productes << QStringLiteral("%1x%2").arg(taula).arg(factor) + marca;
     return productes;
 }
 
@@ -146,6 +152,8 @@ private slots:
 
     void retorns_data();
     void retorns();
+    void retornsEnSessionsLlargues_data();
+    void retornsEnSessionsLlargues();
     void veredictes_data();
     void veredictes();
     void perRepassar_data();
@@ -156,6 +164,9 @@ private slots:
     void frases();
     void frasesDelVeredicte_data();
     void frasesDelVeredicte();
+    void pistes_data();
+    void pistes();
+    void pistesDeTotsElsProductes();
     void salutacioLlargaEsRetalla();
     void puntuacio_data();
     void puntuacio();
@@ -433,15 +444,20 @@ void TstCore::retorns_data()
 
     const Tries perOrdre = UnaTaula(7, PerOrdre, true);
     const QStringList fi{"fi"};
-    QTest::newRow("per ordre: 7x1 fallat, encertat quan torna")
+    // Right when it comes back: once more, nine questions on; at the table's
+    // end products answered right fill the gap, the longest ago first, never
+    // one asked among the last two or coming back among the next two.
+    QTest::newRow("per ordre: 7x1 fallat, encertat quan torna, torna nou despres")
         << perOrdre << Respostes{"b", "d"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) + fi;
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) +
+               QStringList{"7x0 (f)", "7x2 (f)", "7x1 (2)"} + fi;
     QTest::newRow("els reintents no hi canvien res")
         << perOrdre << Respostes{"b", "ddb"} << QList<int>{}
-        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) + fi;
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 10) +
+               QStringList{"7x0 (f)", "7x2 (f)", "7x1 (2)"} + fi;
     QTest::newRow("encertat al primer intent, no torna")
         << perOrdre << Respostes{"b", "b"} << QList<int>{} << Taula(7, 0, 10) + fi;
-    QTest::newRow("fallat quan torna: torna un altre cop")
+    QTest::newRow("fallat quan torna: torna quatre despres")
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "db"} << QList<int>{}
         << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
                Taula(7, 8, 10) + fi;
@@ -449,22 +465,44 @@ void TstCore::retorns_data()
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d"} << QList<int>{}
         << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
                Taula(7, 8, 10) + fi;
-    // 7x1 comes back on question 6, right; 7x5, drawn next, is missed and
-    // comes back twice like any drawn product.
-    QTest::newRow("la sortejada despres d'una tornada torna dues vegades")
+    // 7x1 comes back on question 6, right, and is due again on 15; 7x5,
+    // drawn next, is missed, and missed again on 11: its second return
+    // wanted 15 too, and takes 16.
+    QTest::newRow("dues tornades no comparteixen pregunta")
         << perOrdre << Respostes{"b", "d", "b", "b", "b", "b", "d", "b", "b", "b", "d"}
         << QList<int>{}
         << Taula(7, 0, 4) + QStringList{"7x1 (1)", "7x5"} + Taula(7, 6, 8) +
-               QStringList{"7x5 (1)"} + Taula(7, 9, 10) + QStringList{"7x5 (2)"} + fi;
+               QStringList{"7x5 (1)"} + Taula(7, 9, 10) +
+               QStringList{"7x0 (f)", "7x1 (2)", "7x5 (2)"} + fi;
     QTest::newRow("dues seguides tornen seguides")
         << perOrdre << Respostes{"d", "d"} << QList<int>{}
-        << Taula(7, 0, 3) + QStringList{"7x0 (1)", "7x1 (1)"} + Taula(7, 4, 10) + fi;
-    QTest::newRow("al final, les pendents per ordre de fallada")
+        << Taula(7, 0, 3) + QStringList{"7x0 (1)", "7x1 (1)"} + Taula(7, 4, 10) +
+               QStringList{"7x0 (2)", "7x1 (2)"} + fi;
+    // The last two missed: never asked twice in a row, each at its distance.
+    QTest::newRow("al final, les fallades entre les encertades")
         << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
-        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x9 (1)", "7x10 (1)"} + fi;
-    QTest::newRow("al final, fallada quan torna: encara torna")
-        << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d"}
-        << QList<int>{} << Taula(7, 0, 10) + QStringList{"7x10 (1)", "7x10 (2)"} + fi;
+        << QList<int>{}
+        << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x9 (1)", "7x10 (1)"} +
+               Taula(7, 2, 8, " (f)") + QStringList{"7x9 (2)", "7x10 (2)"} + fi;
+    QTest::newRow("7x10 fallada la primera vegada, encertada quan torna")
+        << perOrdre << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 10) + Taula(7, 0, 2, " (f)") + QStringList{"7x10 (1)"} +
+               Taula(7, 3, 9, " (f)") + QStringList{"7x0 (f)", "7x10 (2)"} + fi;
+    QTest::newRow("al final, fallada quan torna: torna quatre despres")
+        << perOrdre
+        << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "b", "b", "b", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x2 (f)", "7x10 (1)"} +
+               Taula(7, 3, 5, " (f)") + QStringList{"7x10 (2)"} + fi;
+    // A product filling the gap does not come back, missed or not; missed,
+    // it keeps the place its last right answer gave it.
+    QTest::newRow("la de farciment fallada no torna")
+        << perOrdre
+        << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "d", "d", "d", "d", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x2 (f)", "7x10 (1)"} +
+               Taula(7, 0, 2, " (f)") + QStringList{"7x10 (2)"} + fi;
     QTest::newRow("sense l'opcio, res no torna")
         << UnaTaula(7, PerOrdre) << Respostes{"d", "d", "dd"} << QList<int>{}
         << Taula(7, 0, 10) + fi;
@@ -474,20 +512,53 @@ void TstCore::retorns_data()
     // the end asks nothing, nor does a return.
     QTest::newRow("saltejada: la que torna no es sorteja")
         << saltejada << Respostes{"d"} << QList<int>(11, 0)
-        << Taula(3, 0, 3) + QStringList{"3x0 (1)"} + Taula(3, 4, 10) + fi;
-    QTest::newRow("saltejada: les pendents abans del final")
+        << Taula(3, 0, 3) + QStringList{"3x0 (1)"} + Taula(3, 4, 10) +
+               QStringList{"3x1 (f)", "3x0 (2)"} + fi;
+    QTest::newRow("saltejada: les pendents al final, a la seva distancia")
         << saltejada << Respostes{"b", "b", "b", "b", "b", "b", "b", "b", "d", "b", "d"}
-        << QList<int>(11, 0) << Taula(3, 0, 10) + QStringList{"3x8 (1)", "3x10 (1)"} + fi;
+        << QList<int>(11, 0)
+        << Taula(3, 0, 10) + QStringList{"3x0 (f)", "3x8 (1)", "3x1 (f)", "3x10 (1)"} +
+               Taula(3, 2, 7, " (f)") + QStringList{"3x8 (2)", "3x9 (f)", "3x10 (2)"} + fi;
 
+    const Tries qualsevol = UnaTaula(4, QualsevolOrdre, true);
     QTest::newRow("qualsevol ordre: torna la quarta despres")
-        << UnaTaula(4, QualsevolOrdre, true) << Respostes{"d", "b", "b", "b", "b", "b"}
-        << QList<int>{5, 6, 7, 8, 9} << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5 (1)", "4x9"};
+        << qualsevol << Respostes{"d", "b", "b", "b", "b", "b"} << QList<int>{5, 6, 7, 8, 9}
+        << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5 (1)", "4x9"};
+    // Drawn too soon after its last asking, or before its return: drawn afresh.
+    QTest::newRow("qualsevol ordre: mai massa aviat")
+        << qualsevol << Respostes{} << QList<int>{5, 5, 6, 5, 7}
+        << QStringList{"4x5", "4x6", "4x7"};
+    QTest::newRow("qualsevol ordre: no just abans de tornar")
+        << qualsevol << Respostes{"d"} << QList<int>{5, 6, 7, 5, 8}
+        << QStringList{"4x5", "4x6", "4x7", "4x8", "4x5 (1)"};
+    QTest::newRow("sense l'opcio, a l'atzar es pot repetir")
+        << UnaTaula(4, QualsevolOrdre) << Respostes{} << QList<int>{5, 5}
+        << QStringList{"4x5", "4x5"};
 
-    // Weights all 2: r = 13 is table 6, r = 14 table 7.
-    QTest::newRow("diverses taules: torna sense sortejar")
+    // Weights all 2: r = 13 is table 6, r = 14 table 7. A miss brings the
+    // turned-around product once, right after its own return.
+    QTest::newRow("diverses taules: torna sense sortejar, i la girada")
         << Diverses(true) << Respostes{"b", "d", "b", "b", "b", "b"}
         << QList<int>{13, 9, 14, 1, 13, 2, 13, 3, 13, 4, 13, 5}
-        << QStringList{"6x9", "7x1", "6x2", "6x3", "6x4", "7x1 (1)", "6x5"};
+        << QStringList{"6x9", "7x1", "6x2", "6x3", "6x4", "7x1 (1)", "1x7 (2)", "6x5"};
+    // 8x7 missed comes back no more: question 10 is drawn.
+    QTest::newRow("diverses taules: 7x8 fallada porta 8x7, un cop")
+        << Diverses(true) << Respostes{"d", "b", "b", "b", "b", "d"}
+        << QList<int>{14, 8, 13, 0, 13, 1, 13, 2, 13, 3, 13, 4, 13, 5, 13, 6}
+        << QStringList{"7x8",     "6x0", "6x1", "6x2", "7x8 (1)",
+                       "8x7 (2)", "6x3", "6x4", "6x5", "6x6"};
+    // Table 8 "Mai", the others "Molt": r = 12 is table 6, r = 14 table 7.
+    Tries sense8 = Diverses(true);
+    sense8.pesos[8] = Mai;
+    QTest::newRow("la girada d'una taula Mai no surt")
+        << sense8 << Respostes{"d"} << QList<int>{14, 8, 12, 0, 12, 1, 12, 2, 12, 3}
+        << QStringList{"7x8", "6x0", "6x1", "6x2", "7x8 (1)", "6x3"};
+    QTest::newRow("per 10, sense girada")
+        << Diverses(true) << Respostes{"d"} << QList<int>{14, 10, 13, 0, 13, 1, 13, 2, 13, 3}
+        << QStringList{"7x10", "6x0", "6x1", "6x2", "7x10 (1)", "6x3"};
+    QTest::newRow("7x7, sense girada")
+        << Diverses(true) << Respostes{"d"} << QList<int>{14, 7, 13, 0, 13, 1, 13, 2, 13, 3}
+        << QStringList{"7x7", "6x0", "6x1", "6x2", "7x7 (1)", "6x3"};
 }
 
 void TstCore::retorns()
@@ -506,6 +577,78 @@ void TstCore::retorns()
         fetes = fetes.mid(0, preguntes.size());
     QCOMPARE(fetes, preguntes);
     QVERIFY(g.atzar.guio.empty());
+}
+
+void TstCore::retornsEnSessionsLlargues_data()
+{
+    QTest::addColumn<Tries>("tries");
+    QTest::addColumn<double>("errades"); // how often a check is wrong
+    QTest::addColumn<int>("llavor");
+    for (int llavor : {1, 2, 3}) {
+        for (double errades : {0.0, 0.3, 0.7, 1.0}) {
+            const QByteArray cas =
+                QByteArray::number(llavor) + ", errades " + QByteArray::number(errades);
+            QTest::newRow("per ordre " + cas) << UnaTaula(7, PerOrdre, true) << errades << llavor;
+            QTest::newRow("saltejada " + cas) << UnaTaula(9, Saltejada, true) << errades << llavor;
+            QTest::newRow("qualsevol ordre " + cas)
+                << UnaTaula(2, QualsevolOrdre, true) << errades << llavor;
+            QTest::newRow("diverses taules " + cas) << Diverses(true) << errades << llavor;
+        }
+    }
+}
+
+// Whatever the answers: one product never twice in a row, every miss back
+// exactly once or twice, a table's end filled only with its own products.
+void TstCore::retornsEnSessionsLlargues()
+{
+    QFETCH(Tries, tries);
+    QFETCH(double, errades);
+    QFETCH(int, llavor);
+    Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
+    std::mt19937 atzar(llavor);
+    std::bernoulli_distribution falla(errades);
+    const bool acaba = tries.taula >= 0 && tries.tipus != QualsevolOrdre;
+    std::map<std::pair<int, int>, std::uint32_t> darrera;
+    int sortejades = 0, fallades = 0, primeres = 0, segones = 0;
+    bool fi = false;
+    for (std::uint32_t numero = 1; numero <= 400 && !fi; ++numero) {
+        const auto pregunta = g.sessio.Sorteja();
+        if (!pregunta) {
+            fi = true;
+            break;
+        }
+        const std::pair producte{pregunta->Taula, pregunta->SegonFactor};
+        const QString on = QStringLiteral("question %1, %2").arg(numero).arg(Nom(*pregunta));
+        QVERIFY2(!darrera.count(producte) || numero - darrera[producte] > SeparacioMinima,
+                 qPrintable(on + " asked too soon again"));
+        darrera[producte] = numero;
+        const bool farciment = g.sessio.sorteig().Farciment;
+        if (farciment) {
+            QVERIFY2(acaba && sortejades == 11 && pregunta->Taula == tries.taula,
+                     qPrintable(on + " fills a gap where none is"));
+        } else if (pregunta->Vegada == 0) {
+            ++sortejades;
+        }
+        primeres += pregunta->Vegada == 1;
+        segones += pregunta->Vegada == 2;
+        // Up to three checks, the retries as often wrong as the first.
+        for (int check = 0; check < 3; ++check) {
+            const bool malament = falla(atzar);
+            g.sessio.Comprova(pregunta->producte().Resultat() + (malament ? 1 : 0));
+            if (malament && check == 0 && pregunta->Vegada == 0 && !farciment)
+                ++fallades;
+            if (!malament)
+                break;
+        }
+    }
+    QCOMPARE(fi, acaba);
+    // A session cut short may leave returns to come; a table ends after all.
+    if (acaba) {
+        QCOMPARE(primeres, fallades);
+        QCOMPARE(segones, fallades);
+    }
+    // With several tables a miss may bring its turned-around product too.
+    QVERIFY(primeres <= fallades && segones <= primeres + (tries.taula < 0 ? fallades : 0));
 }
 
 void TstCore::veredictes_data()
@@ -565,7 +708,14 @@ void TstCore::perRepassar()
     QFETCH(QList<QPoint>, checks);
     QFETCH(QString, text);
     QFETCH(QString, dit);
+    // With the option one product is never asked again so soon: a list that
+    // does so is only for the draw without it.
+    bool aviat = false;
+    for (qsizetype i = 1; i < checks.size(); ++i)
+        aviat = aviat || checks[i] == checks[i - 1] || (i > 1 && checks[i] == checks[i - 2]);
     for (bool opcio : {false, true}) {
+        if (opcio && aviat)
+            continue;
         // All weights 2: r = 2 x table draws the table; the second factor follows.
         Guionada g(Diverses(opcio), {}, AtzarGuionat::Despres::Lliure);
         for (const QPoint& producte : checks)
@@ -699,7 +849,9 @@ void TstCore::frasesDelVeredicte_data()
     QTest::newRow("segona errada: el producte, dit com l'enunciat")
         << "Marcel·la" << Comprovacio{Veredicte::ErradaAmbSolucio, false}
         << "Llàstima, però no ho has fet bé. 7 x 1 = 7"
-        << "Llàstima, però no ho has fet bé. 7 per 1 fan 7." + totals + tornaHi;
+        << "Llàstima, però no ho has fet bé. 7 per 1 fan 7. Per 1 queda el mateix nombre: 7 "
+           "per 1 fan 7." +
+               totals + tornaHi;
 }
 
 // What the drill shows after a check, and what a screen reader hears then.
@@ -718,6 +870,90 @@ void TstCore::frasesDelVeredicte()
                         "not \"7 x 1 = 7\"; it hears: " +
                         llegit));
     QCOMPARE(llegit, dit);
+}
+
+void TstCore::pistes_data()
+{
+    QTest::addColumn<QPoint>("producte"); // table, second factor
+    QTest::addColumn<QString>("pista");
+    QTest::addColumn<QString>("dita");
+    QTest::newRow("per 9") << QPoint(7, 9)
+                           << "Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 63."
+                           << "Per 9 és per 10 menys una vegada: 7 per 10 fan 70, i 70 menys 7 "
+                              "fan 63.";
+    QTest::newRow("per 5") << QPoint(7, 5)
+                           << "Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 35."
+                           << "Per 5 és la meitat de per 10: 7 per 10 fan 70, i la meitat és 35.";
+    QTest::newRow("per 4") << QPoint(7, 4)
+                           << "Per 4 és el doble del doble: 7 + 7 = 14, i 14 + 14 = 28."
+                           << "Per 4 és el doble del doble: 7 més 7 fan 14, i 14 més 14 fan 28.";
+    QTest::newRow("per 2") << QPoint(8, 2) << "Per 2 és el doble: 8 + 8 = 16."
+                           << "Per 2 és el doble: 8 més 8 fan 16.";
+    QTest::newRow("per 10") << QPoint(3, 10) << "Per 10 s'afegeix un 0 al final: 3 x 10 = 30."
+                            << "Per 10 s'afegeix un 0 al final: 3 per 10 fan 30.";
+    QTest::newRow("per 1") << QPoint(6, 1) << "Per 1 queda el mateix nombre: 6 x 1 = 6."
+                           << "Per 1 queda el mateix nombre: 6 per 1 fan 6.";
+    QTest::newRow("per 0, abans que per 10")
+        << QPoint(0, 10) << "0 x 10 fa el mateix que 10 x 0. Per 0 sempre fa 0."
+        << "0 per 10 fa el mateix que 10 per 0. Per 0 sempre fa 0.";
+    QTest::newRow("girada") << QPoint(7, 8) << "7 x 8 fa el mateix que 8 x 7."
+                            << "7 per 8 fa el mateix que 8 per 7.";
+    // The table's rule, through the turned-around product.
+    QTest::newRow("la taula del 9") << QPoint(9, 3)
+                                    << "9 x 3 fa el mateix que 3 x 9. Per 9 és per 10 menys una "
+                                       "vegada: 3 x 10 = 30, i 30 − 3 = 27."
+                                    << "9 per 3 fa el mateix que 3 per 9. Per 9 és per 10 menys "
+                                       "una vegada: 3 per 10 fan 30, i 30 menys 3 fan 27.";
+    QTest::newRow("el factor abans que la taula")
+        << QPoint(5, 2) << "Per 2 és el doble: 5 + 5 = 10."
+        << "Per 2 és el doble: 5 més 5 fan 10.";
+    // A square has no product turned around: its own factor's rule.
+    QTest::newRow("3 x 3") << QPoint(3, 3)
+                           << "Per 3 és el doble i una vegada més: 3 + 3 = 6, i 6 + 3 = 9."
+                           << "Per 3 és el doble i una vegada més: 3 més 3 fan 6, i 6 més 3 fan 9.";
+    QTest::newRow("8 x 8") << QPoint(8, 8)
+                           << "Per 8 és el doble del doble del doble: 8 + 8 = 16, 16 + 16 = 32, i "
+                              "32 + 32 = 64."
+                           << "Per 8 és el doble del doble del doble: 8 més 8 fan 16, 16 més 16 "
+                              "fan 32, i 32 més 32 fan 64.";
+}
+
+void TstCore::pistes()
+{
+    QFETCH(QPoint, producte);
+    QFETCH(QString, pista);
+    QFETCH(QString, dita);
+    const Producte p{producte.x(), producte.y()};
+    // A line breaks only between the steps: no-break spaces around the signs.
+    QCOMPARE(
+        QString::fromStdString(TextPista(p)),
+        QString(pista).replace(QRegularExpression(QStringLiteral("(?<=[0-9x=+−]) (?=[0-9x=+−])")),
+                               QString(QChar::Nbsp)));
+    QCOMPARE(QString::fromStdString(TextPistaDita(p)), dita);
+}
+
+// Every product's hint has its arithmetic right, and is read aloud in words.
+void TstCore::pistesDeTotsElsProductes()
+{
+    // The check itself finds a slip.
+    QVERIFY(!ComprovaPista("Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 62.", 7, 9)
+                 .isEmpty());
+    QVERIFY(!ComprovaPista("Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 36.", 7, 5)
+                 .isEmpty());
+    QVERIFY(!ComprovaPista("7 x 8 fa el mateix que 8 x 6.", 7, 8).isEmpty());
+    QVERIFY(!ComprovaPista("Per 2 és el doble: 7 + 7 = 14.", 7, 4).isEmpty());
+    for (int taula = 0; taula < 10; ++taula) {
+        for (int factor = 0; factor <= 10; ++factor) {
+            const QString pista = QString::fromStdString(TextPista({taula, factor}));
+            const QString error = ComprovaPista(pista, taula, factor);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QString dita = QString::fromStdString(TextPistaDita({taula, factor}));
+            for (const QString& signe : QStringList{" x ", " = ", " + ", " − "})
+                QVERIFY2(!dita.contains(signe), qPrintable(dita));
+            QCOMPARE(dita.count(QRegularExpression(QStringLiteral("\\d+"))),
+                     pista.count(QRegularExpression(QStringLiteral("\\d+"))));
+        }
+    }
 }
 
 void TstCore::salutacioLlargaEsRetalla()

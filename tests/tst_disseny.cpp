@@ -64,8 +64,9 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
     case Estat::FalladaAmbSolucio:
     case Estat::NoEsUnNombre: {
         // 9 x 10, the widest statement, asked again in the session the About
-        // box starts.
-        Finestra f{18, 10, 18, 10};
+        // box starts; after a second miss 9 x 3, whose hint is the longest.
+        const int factor = estat == Estat::FalladaAmbSolucio ? 3 : 10;
+        Finestra f{18, factor, 18, factor};
         // At every size, even where the screen would not hold the window.
         if (teclat)
             Control<QWidget>(f.form, "PnTeclat").show();

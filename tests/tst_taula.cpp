@@ -378,11 +378,15 @@ void TstTaula::taulaDel7AmbUnaFallada_data()
     QTest::addColumn<QString>("estadistiques");
     const QString consol = QStringLiteral("Llàstima, però no ho has fet bé.");
     QTest::newRow("tornant a preguntar")
-        << true << QStringList{"7 x 0", "7 x 1", "7 x 2", "7 x 3", "7 x 4", "7 x 1",
-                               "7 x 5", "7 x 6", "7 x 7", "7 x 8", "7 x 9", "7 x 10"}
+        << true
+        << QStringList{"7 x 0", "7 x 1", "7 x 2", "7 x 3", "7 x 4", "7 x 1", "7 x 5", "7 x 6",
+                       "7 x 7", "7 x 8", "7 x 9", "7 x 10",
+                       // Right when it came back: once more nine questions
+                       // on, products answered right filling the gap.
+                       "7 x 0", "7 x 2", "7 x 1"}
         << consol + " 7 x 1 = 7"
-        << "Avui has fet 14 multiplicacions"
-        << "i n'has encertat 12.";
+        << "Avui has fet 17 multiplicacions"
+        << "i n'has encertat 15.";
     QTest::newRow("com sempre") << false
                                 << QStringList{"7 x 0", "7 x 1", "7 x 2", "7 x 3", "7 x 4", "7 x 5",
                                                "7 x 6", "7 x 7", "7 x 8", "7 x 9", "7 x 10"}
@@ -414,11 +418,18 @@ void TstTaula::taulaDel7AmbUnaFallada()
             fallada = true;
             f.respon("8");
             QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé.");
+            QVERIFY(!f.visible("LbPista"));
             PremAlt(Qt::Key_T);
             f.respon("8");
             QCOMPARE(f.text("LbFelicitacio"), segonaErrada);
+            // Beneath the right product, how to find it.
+            QCOMPARE(f.visible("LbPista"), tornaAPreguntar);
+            if (tornaAPreguntar)
+                QCOMPARE(f.text("LbPista").replace(QChar::Nbsp, u' '),
+                         "Per 1 queda el mateix nombre: 7 x 1 = 7.");
             QVERIFY(f.visible("BReintentar"));
             PremAlt(Qt::Key_T);
+            QVERIFY(!f.visible("LbPista"));
         }
         f.respon(QString::number(f.sorteig.ResultatCorrecte));
         QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
