@@ -21,6 +21,7 @@ namespace {
 int EscalaEnUs = 100;
 constexpr const char* MidaDesitjada = "xifrolet-mida-desitjada";
 constexpr const char* MidaDonada = "xifrolet-mida-donada";
+constexpr const char* SegueixEscala = "xifrolet-segueix-escala";
 QFont LletraUsual; // the application's font while at the usual size
 
 int Escalat(int pixels, double factor)
@@ -132,6 +133,17 @@ private:
     std::vector<Control> m_controls;
 };
 
+bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans);
+
+// A window of fixed size, as the About box, is fixed again at its new size.
+void Redimensiona(QWidget& finestra, const QSize& mida)
+{
+    if (finestra.minimumSize() == finestra.maximumSize())
+        finestra.setFixedSize(mida);
+    else
+        finestra.resize(mida);
+}
+
 } // namespace
 
 int Escala()
@@ -175,6 +187,44 @@ void AplicaEscala(QWidget& finestra)
     mides->Aplica(EscalaEnUs / 100.0);
 }
 
+void SegueixLEscala(QWidget& finestra)
+{
+    finestra.setProperty(SegueixEscala, true);
+}
+
+bool CanviaEscala(int percent)
+{
+    const int abans = EscalaEnUs;
+    if (percent == abans)
+        return true;
+    std::vector<std::pair<QPointer<QWidget>, QSize>> finestres;
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra->property(SegueixEscala).toBool())
+            finestres.emplace_back(finestra, finestra->size());
+    }
+    PosaEscala(percent);
+    // A window's sizes settle only once its layouts have been worked out
+    // again at the new font: each is measured once before any is resized,
+    // which may have made it larger already.
+    for (const auto& [finestra, mida] : finestres) {
+        AplicaEscala(*finestra);
+        MidaMinima(*finestra);
+    }
+    bool cap = true;
+    for (const auto& [finestra, mida] : finestres)
+        cap = RedimensionaDesDe(*finestra, double(percent) / abans, mida) && cap;
+    if (cap || percent < abans)
+        return true;
+    // Measuring them made the windows as large as that size needs.
+    PosaEscala(abans);
+    for (const auto& [finestra, mida] : finestres) {
+        AplicaEscala(*finestra);
+        MidaMinima(*finestra);
+        Redimensiona(*finestra, mida);
+    }
+    return false;
+}
+
 QSize MidaMinima(QWidget& finestra)
 {
     // A new font reaches some controls' sizes only through events Qt posts;
@@ -193,6 +243,13 @@ QSize MidaMinima(QWidget& finestra)
 
 bool RedimensionaAEscala(QWidget& finestra, double proporcio)
 {
+    return RedimensionaDesDe(finestra, proporcio, finestra.size());
+}
+
+namespace {
+
+bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
+{
     QWidget* contingut = &finestra;
     if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
         contingut = principal->centralWidget();
@@ -201,8 +258,8 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio)
     // A window the screen held back grows from the size it would have had,
     // so that coming back down the steps brings back the size it had. Read
     // before measuring, which makes the window as large as it must be.
-    QSizeF desitjada = finestra.size();
-    if (finestra.property(MidaDonada).toSize() == finestra.size())
+    QSizeF desitjada = abans;
+    if (finestra.property(MidaDonada).toSize() == abans)
         desitjada = finestra.property(MidaDesitjada).toSizeF();
     desitjada *= proporcio;
     const QSize minima = MidaMinima(finestra);
@@ -223,7 +280,7 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio)
     if (necessaria > maxima.height())
         return false;
     const int alcada = std::clamp(qRound(desitjada.height()), necessaria, maxima.height());
-    finestra.resize(amplada, alcada);
+    Redimensiona(finestra, {amplada, alcada});
     finestra.setProperty(MidaDesitjada, desitjada);
     finestra.setProperty(MidaDonada, QSize(amplada, alcada));
     // Grown past the right or the bottom edge, it comes back in.
@@ -234,5 +291,7 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio)
         finestra.move(dins);
     return true;
 }
+
+} // namespace
 
 } // namespace xifrolet::ui

@@ -21,6 +21,17 @@ int Escala();
 // what is measured in pixels.
 void PosaEscala(int percent);
 
+// Makes a window follow the program's size: each change of it, made from
+// whichever window, gives this one the new size too.
+void SegueixLEscala(QWidget& finestra);
+
+// Brings the program to `percent`: every window that follows the size grows
+// or shrinks with it, each keeping its corner where the screen has room. A
+// larger size at which one of them would not fit on the screen's available
+// area, frame and all, is not taken, and nothing changes. Tells whether the
+// program is at `percent` now.
+bool CanviaEscala(int percent);
+
 // Gives the window's margins, spacings, minimum sizes, buttons' design sizes
 // and pictures the size in use, from those of its design. Dialeg::Munta
 // calls it as a dialog's controls are built, before anything is measured
