@@ -402,6 +402,32 @@ void TstVisualitza::passosFinsOnHiCap()
     QCOMPARE(f.form.size(), mida);
     QCOMPARE(Alcada(enunciat), alcada);
 
+    // At the largest step that fits "Amplia" is greyed, and says why; the
+    // key does nothing either.
+    for (int i = 1; i < vistos.size(); ++i)
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), vistos.last());
+    auto& amplia = Control<QAction>(f.form, "ActAmplia");
+    TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+    MostraElTeclat(f);
+    QCOMPARE(ui::Escala(), vistos.last());
+    QVERIFY(!amplia.isEnabled());
+    const QString motiu =
+        vistos.last() == ui::PassosDEscala.back()
+            ? QStringLiteral("Ja és la mida més gran.")
+            : QStringLiteral("No es pot ampliar més: a %1\u00a0% la finestra no cabria a la "
+                             "pantalla.")
+                  .arg(ui::PassosDEscala[vistos.size()]);
+    QCOMPARE(amplia.toolTip(), motiu);
+    QCOMPARE(amplia.statusTip(), motiu);
+    Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), vistos.last());
+    TriaDelMenu(f.form, "MVisualitza", "ActRedueix");
+    QVERIFY(amplia.isEnabled());
+    QCOMPARE(amplia.statusTip(), QString());
+    Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), vistos.last());
+
     // The step after the last one taken would not have fitted.
     if (vistos.last() != ui::PassosDEscala.back()) {
         const QSize marc = f.form.frameGeometry().size() - f.form.size();
@@ -478,7 +504,7 @@ void TstVisualitza::dreceresALsDialegs()
     MostraIActiva(*d);
     auto& b = Control<QPushButton>(*d, boto.constData());
     auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
-    const QSize midaBoto = b.size();
+    const QSize midaBoto = b.property("midaDeDisseny").toSize();
     const QSize midaForm = f.form.size();
     const qreal punts = enunciat.font().pointSizeF();
     const QRect pantalla = d->screen()->availableGeometry();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -97,8 +98,16 @@ Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QActi
     connect(&m_amplia, &QAction::triggered, this, &AmpliaElPrograma);
     connect(&m_redueix, &QAction::triggered, this, &RedueixElPrograma);
     connect(&m_midaNormal, &QAction::triggered, this, &MidaNormalDelPrograma);
+    DespresDeCanviar(*this, [this] { Habilita(); });
+    // The windows may have changed since: a dialog that has closed.
+    for (QObject* objecte : m_amplia.associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(objecte)) {
+            connect(menu, &QMenu::aboutToShow, this, &Ampliacio::Habilita);
+            // Only the commands that say why they are greyed have a tip.
+            menu->setToolTipsVisible(true);
+        }
+    }
     AmpliableAmbTecles(finestra);
-    // Told of every change of size as the program's font changes.
     finestra.installEventFilter(this);
     // A window made while the program shows at another size starts at it.
     AplicaEscala(finestra);
@@ -114,14 +123,25 @@ bool Ampliacio::Redueix()
 
 void Ampliacio::Habilita()
 {
-    m_amplia.setEnabled(Escala() < PassosDEscala.back());
+    const auto seguent = std::upper_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
+    QString motiu;
+    if (seguent == PassosDEscala.end())
+        motiu = QStringLiteral("Ja és la mida més gran.");
+    else if (!HiCap(*seguent))
+        motiu = QStringLiteral("No es pot ampliar més: a %1\u00a0% la finestra no cabria a la "
+                               "pantalla.")
+                    .arg(*seguent);
+    m_amplia.setEnabled(motiu.isEmpty());
+    m_amplia.setToolTip(motiu);
+    m_amplia.setStatusTip(motiu);
     m_redueix.setEnabled(Escala() > PassosDEscala.front());
     m_midaNormal.setEnabled(Escala() > PassosDEscala.front());
 }
 
+// Back from a dialog, in which the size may have changed.
 bool Ampliacio::eventFilter(QObject* objecte, QEvent* event)
 {
-    if (objecte == &m_finestra && event->type() == QEvent::ApplicationFontChange)
+    if (objecte == &m_finestra && event->type() == QEvent::WindowActivate)
         Habilita();
     return false;
 }

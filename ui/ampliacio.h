@@ -24,8 +24,9 @@ void AmpliableAmbTecles(QWidget& finestra);
 
 // The sizes of "Visualitza": the commands that make every window of the
 // program larger, smaller or the usual size again, each greyed where it can
-// go no further. The main window that carries them grows and shrinks with
-// the size, wherever it is changed from.
+// go no further: "Amplia" too where the next size would not fit on the
+// screen, and then its tip says so. The main window that carries them grows
+// and shrinks with the size, wherever it is changed from.
 class Ampliacio : public QObject {
     Q_OBJECT
 public:
@@ -36,12 +37,13 @@ public:
     // One step smaller, if there is one; tells whether it went down.
     bool Redueix();
 
+    // Greys or enables each command as the windows and the screen now stand.
+    void Habilita();
+
 protected:
     bool eventFilter(QObject* objecte, QEvent* event) override;
 
 private:
-    void Habilita();
-
     QWidget& m_finestra;
     QAction& m_amplia;
     QAction& m_redueix;

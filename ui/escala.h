@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
+class QObject;
 class QSize;
 class QWidget;
 
@@ -31,6 +33,14 @@ void SegueixLEscala(QWidget& finestra);
 // area, frame and all, is not taken, and nothing changes. Tells whether the
 // program is at `percent` now.
 bool CanviaEscala(int percent);
+
+// Runs `accio` after each change of the program's size, whichever window
+// it was made from, while `context` lives.
+void DespresDeCanviar(QObject& context, std::function<void()> accio);
+
+// Whether every window that follows the size would fit on the screen's
+// available area, frame and all, at `percent`; everything is left as it was.
+bool HiCap(int percent);
 
 // Gives the window's margins, spacings, minimum sizes, buttons' design sizes
 // and pictures the size in use, from those of its design. Dialeg::Munta
