@@ -94,6 +94,7 @@ private slots:
     void passosFinsOnHiCap();
     void dialegsALaMateixaMida_data();
     void dialegsALaMateixaMida();
+    void laFinestraNoEsMou();
     void dreceresALsDialegs_data();
     void dreceresALsDialegs();
     void ampliaDesDelPrimerDialeg();
@@ -470,6 +471,23 @@ void TstVisualitza::dialegsALaMateixaMida()
         QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
     QVERIFY(vist);
     QCOMPARE(ui::Escala(), 125);
+}
+
+// A step keeps the window's corner where it was while the screen has room
+// below it and to its right, so that what was under the pointer stays near.
+void TstVisualitza::laFinestraNoEsMou()
+{
+    Finestra f;
+    const QPoint cantonada = f.form.screen()->availableGeometry().topLeft();
+    f.form.move(cantonada);
+    QTRY_COMPARE(f.form.frameGeometry().topLeft(), cantonada);
+    while (Control<QAction>(f.form, "ActAmplia").isEnabled()) {
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(f.form.frameGeometry().topLeft(), cantonada);
+    }
+    QVERIFY(ui::Escala() > 100);
+    Prem(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(f.form.frameGeometry().topLeft(), cantonada);
 }
 
 void TstVisualitza::dreceresALsDialegs_data()
