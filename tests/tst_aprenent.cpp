@@ -444,7 +444,7 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                 r.esperats.push_back({r.actual, r.vegada + 1, r.pregunta + 4, false, girat});
         } else if (r.opcio && r.comprovacions == 0 && r.vegada == 1) {
             // Right when it came back: once more, to see that it stuck.
-            r.esperats.push_back({r.actual, 2, r.pregunta + 9});
+            r.esperats.push_back({r.actual, 2, r.pregunta + 9, false, std::nullopt});
         }
         ++r.comprovacions;
         r.fetes = d.NumFetes;
@@ -504,7 +504,7 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
                 ++m_girades;
             r.esperats.erase(toca);
             if (porta)
-                r.esperats.push_back({*porta, 2, r.pregunta + 1, true});
+                r.esperats.push_back({*porta, 2, r.pregunta + 1, true, std::nullopt});
             ++m_tornades;
             if (r.vegada == 2)
                 ++m_segonesTornades;
