@@ -3,8 +3,6 @@
 
 #include "ui/dialeg.h"
 
-#include "ui/ampliacio.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -38,7 +36,6 @@ void IgnoraEscape(QWidget& finestra)
 Dialeg::Dialeg(QWidget* parent) : QDialog(parent)
 {
     IgnoraEscape(*this);
-    AmpliableAmbTecles(*this);
 }
 
 void Dialeg::showEvent(QShowEvent* event)
