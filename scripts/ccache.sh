@@ -10,7 +10,7 @@
 # project's folder are rewritten relative to the compiler's folder, and the
 # folder is not hashed, so that one clone's objects serve another's. The
 # limit holds every leg of the test command with room to spare: all of them
-# together, built once, take about 0.6 GB.
+# together took 0.45 GB here.
 #
 # XIFROLET_CCACHE=0 turns it off for one run; `ccache -C` empties the cache.
 
