@@ -61,9 +61,13 @@ rm -rf "$feina" "$obra"
 mkdir -p "$obra"
 # Relative, so that it holds seen from outside the Debian 13 root too.
 ln -s "$(realpath --relative-to="$PWD" "$obra")" "$feina"
+# Copies the tracked files, as they stand, into folder $1.
+copia_els_fitxers() {
+    mkdir -p "$1"
+    git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$1"
+}
 font=$feina/xifrolet-$versio
-mkdir -p "$font"
-git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$font"
+copia_els_fitxers "$font"
 # The source package is built too, for lintian to check. Its upstream
 # tarball is that copy without debian/, so the two match exactly.
 (cd "$feina" &&
@@ -229,9 +233,9 @@ echo "== reprotest: the same package from a build under other conditions"
 control=$feina/reprotest-control
 copia=$feina/reprotest-font/xifrolet-$versio
 rm -rf "$control" "$feina/reprotest" "$feina/reprotest-font"
-mkdir -p "$control/source-root" "$copia"
+mkdir -p "$control/source-root"
 cp "$deb" "$control/"
-git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$copia"
+copia_els_fitxers "$copia"
 codi=0
 env -u CMAKE_CXX_COMPILER_LAUNCHER reprotest --min-cpus 1 \
     --variations=+all,-user_group \
