@@ -5,6 +5,9 @@
 
 #include "ui_ajuda.h"
 
+#include "ui/ampliacio.h"
+#include "ui/escala.h"
+
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -14,6 +17,8 @@ namespace xifrolet {
 TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>())
 {
     m_ui->setupUi(this);
+    ui::AplicaEscala(*this);
+    ui::AmpliableAmbTecles(*this);
     // A read-only text field, not a text browser, which screen readers take
     // for a label and do not read. Arriving there, a reader says the name and
     // the description, so the whole text goes in the description too; the

@@ -21,6 +21,8 @@
 #include "ui/lector.h"
 #include "ui/teclatnumeric.h"
 
+#include <QToolTip>
+
 namespace xifrolet {
 
 namespace {
@@ -264,7 +266,16 @@ void TForm1::ActTeclatExecute(bool mostrat)
     // The window grows by what the pad takes, and gives it back when hidden.
     resize(mida + (ui::MidaMinima(*this) - abans));
     ui::FesLloc(*this);
+    // A pad that does not fit on the screen at this size brings the size
+    // down, and says so over the pad.
+    const int escala = ui::Escala();
     CapALaPantalla();
+    if (ui::Escala() != escala) {
+        const QString avis =
+            QStringLiteral("Per fer lloc al teclat numèric, la mida ha baixat a %1\u00a0%.")
+                .arg(ui::Escala());
+        QToolTip::showText(m_ui->PnTeclat->mapToGlobal(QPoint(0, 0)), avis, m_ui->PnTeclat);
+    }
 }
 
 // A pad, or a hint, that does not fit on the screen at this size brings the
@@ -273,6 +284,7 @@ void TForm1::CapALaPantalla()
 {
     while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
     }
+    m_ampliacio->Habilita();
 }
 
 } // namespace xifrolet

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -215,6 +216,8 @@ private:
     int m_girades = 0;
     int m_pistes = 0;
     int m_llistesAmbFallades = 0;
+    // What a double tap did that one tap would not have.
+    QString m_dobleToc;
 };
 
 void TstAprenent::Pas(Finestra& f, std::mt19937& atzar)
@@ -269,8 +272,23 @@ void TstAprenent::Pas(Finestra& f, std::mt19937& atzar)
         // With the option ticked the learner seldom leaves a session: long
         // sessions are where products come back twice, and at a table's end.
         QPushButton& boto = f.boto(std::array{"BDAcord", "BUnAltre", "BReintentar"}[tria(3)]);
-        if (boto.isVisible())
-            QTest::mouseClick(&boto, Qt::LeftButton);
+        if (!boto.isVisible())
+            return;
+        if (tria(4) != 0)
+            return QTest::mouseClick(&boto, Qt::LeftButton);
+        // A double tap, quicker than the desktop's double click: the second
+        // tap, on whatever took the button's place, does nothing.
+        const int fetes = f.dades.NumFetes;
+        const bool dacord = &boto == &f.boto("BDAcord");
+        DobleClic(f.form, boto.mapTo(&f.form, boto.rect().center()),
+                  tria(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+        if (!f.form.isVisible() || QApplication::activeModalWidget())
+            return;
+        if (dacord && f.dades.NumFetes == fetes + 1 && !f.visible("LbFelicitacio"))
+            m_dobleToc = QStringLiteral("a double tap on \"D'acord\" hid what it showed");
+        else if (!dacord && (f.dades.NumFetes != fetes || !f.visible("BDAcord")))
+            m_dobleToc = QStringLiteral("a double tap on %1 went further than one tap")
+                             .arg(boto.objectName());
     } else if (accio < 93) {
         QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
     } else if (accio < 95) {
@@ -288,6 +306,8 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
     const EstatSorteig& s = f.sorteig;
     if (!contestador.errors.isEmpty())
         return contestador.errors.join(QStringLiteral("; "));
+    if (!m_dobleToc.isEmpty())
+        return m_dobleToc;
     // The report shows what was missed in the session it ends.
     if (contestador.llistes.size() > m_llistes) {
         std::vector<Producte> vistes;

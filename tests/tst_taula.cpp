@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
 
@@ -35,6 +36,8 @@ private slots:
     void respostaDolentaITornarHi();
     void enterDespresDeComprovarDemanaUnaAltra();
     void unaAltraNoComptaRes();
+    void dobleClicSobreElQueApareix_data();
+    void dobleClicSobreElQueApareix();
     void teclesAlt();
     void escNoFaRes();
     void noEsUnNombre();
@@ -211,6 +214,47 @@ void TstTaula::unaAltraNoComptaRes()
     QCOMPARE(f.dades.NumFetes, 1);
     QCOMPARE(f.dades.NumEncerts, 0);
     QCOMPARE(f.text("LbTotal"), "Has fet 1 multiplicacions.");
+}
+
+void TstTaula::dobleClicSobreElQueApareix_data()
+{
+    QTest::addColumn<int>("entre"); // ms from letting go to the second press
+    QTest::addColumn<bool>("pres"); // whether "Tornar-hi" takes the second press
+    const int doble = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::newRow("a double tap") << 120 << false;
+    QTest::newRow("just within the interval") << doble - 1 << false;
+    QTest::newRow("once the interval is over") << doble << true;
+}
+
+void TstTaula::dobleClicSobreElQueApareix()
+{
+    QFETCH(int, entre);
+    QFETCH(bool, pres);
+    Finestra f({6, 8}, AtzarGuionat::Despres::Lliure); // 3 x 8
+    Escriu("21");
+    QPushButton& dacord = f.boto("BDAcord");
+    const QPoint lloc = dacord.mapTo(&f.form, dacord.rect().center());
+    DobleClic(f.form, lloc, entre);
+    // "Tornar-hi" appeared where "D'acord" was, under the pointer.
+    QCOMPARE(f.form.childAt(lloc), pres ? &dacord : &f.boto("BReintentar"));
+    QCOMPARE(f.dades.NumFetes, 1);
+    QCOMPARE(f.dades.NumEncerts, 0);
+    QCOMPARE(f.text("LbTotal"), "Has fet 1 multiplicacions.");
+    QCOMPARE(f.visible("LbFelicitacio"), !pres);
+    QCOMPARE(f.resultat().text(), pres ? QString() : QStringLiteral("21"));
+    if (pres)
+        return;
+    QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé.");
+    // A click after the interval is taken as usual, and keys are never held
+    // back: Enter right after it checks the answer at once.
+    QTest::mouseClick(&f.boto("BReintentar"), Qt::LeftButton);
+    QVERIFY(f.resultat().text().isEmpty());
+    QVERIFY(f.visible("BDAcord"));
+    f.respon("24");
+    QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
+    Prem(Qt::Key_Return);
+    QCOMPARE(f.dades.NumFetes, 2);
+    QVERIFY(f.visible("BDAcord"));
 }
 
 void TstTaula::teclesAlt()

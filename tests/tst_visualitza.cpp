@@ -4,8 +4,11 @@
 // The "Visualitza" menu: the number pad that answers without a keyboard, and
 // the larger sizes every window can show at, driven by the mouse and the keys
 // as at a classroom's whiteboard.
+#include "forms/ajuda.h"
+#include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/sobre.h"
+#include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/escala.h"
@@ -91,6 +94,10 @@ private slots:
     void passosFinsOnHiCap();
     void dialegsALaMateixaMida_data();
     void dialegsALaMateixaMida();
+    void laFinestraNoEsMou();
+    void dreceresALsDialegs_data();
+    void dreceresALsDialegs();
+    void ampliaDesDelPrimerDialeg();
     // Last: a touch screen, once there, stays for the rest of the run.
     void pantallaTactil();
 
@@ -396,6 +403,32 @@ void TstVisualitza::passosFinsOnHiCap()
     QCOMPARE(f.form.size(), mida);
     QCOMPARE(Alcada(enunciat), alcada);
 
+    // At the largest step that fits "Amplia" is greyed, and says why; the
+    // key does nothing either.
+    for (int i = 1; i < vistos.size(); ++i)
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), vistos.last());
+    auto& amplia = Control<QAction>(f.form, "ActAmplia");
+    TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+    MostraElTeclat(f);
+    QCOMPARE(ui::Escala(), vistos.last());
+    QVERIFY(!amplia.isEnabled());
+    const QString motiu =
+        vistos.last() == ui::PassosDEscala.back()
+            ? QStringLiteral("Ja és la mida més gran.")
+            : QStringLiteral("No es pot ampliar més: a %1\u00a0% la finestra no cabria a la "
+                             "pantalla.")
+                  .arg(ui::PassosDEscala[vistos.size()]);
+    QCOMPARE(amplia.toolTip(), motiu);
+    QCOMPARE(amplia.statusTip(), motiu);
+    Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), vistos.last());
+    TriaDelMenu(f.form, "MVisualitza", "ActRedueix");
+    QVERIFY(amplia.isEnabled());
+    QCOMPARE(amplia.statusTip(), QString());
+    Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), vistos.last());
+
     // The step after the last one taken would not have fitted.
     if (vistos.last() != ui::PassosDEscala.back()) {
         const QSize marc = f.form.frameGeometry().size() - f.form.size();
@@ -438,6 +471,124 @@ void TstVisualitza::dialegsALaMateixaMida()
         QTest::mouseClick(&Control<QToolButton>(f.form, "TBNom"), Qt::LeftButton);
     QVERIFY(vist);
     QCOMPARE(ui::Escala(), 125);
+}
+
+// A step keeps the window's corner where it was while the screen has room
+// below it and to its right, so that what was under the pointer stays near.
+void TstVisualitza::laFinestraNoEsMou()
+{
+    Finestra f;
+    const QPoint cantonada = f.form.screen()->availableGeometry().topLeft();
+    f.form.move(cantonada);
+    QTRY_COMPARE(f.form.frameGeometry().topLeft(), cantonada);
+    while (Control<QAction>(f.form, "ActAmplia").isEnabled()) {
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(f.form.frameGeometry().topLeft(), cantonada);
+    }
+    QVERIFY(ui::Escala() > 100);
+    Prem(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(f.form.frameGeometry().topLeft(), cantonada);
+}
+
+void TstVisualitza::dreceresALsDialegs_data()
+{
+    QTest::addColumn<QByteArray>("dialeg");
+    QTest::addColumn<QByteArray>("boto");
+    QTest::newRow("nom") << QByteArray("TFNom") << QByteArray("BtDAcord");
+    QTest::newRow("tria") << QByteArray("TFTria") << QByteArray("BtDAcord");
+    QTest::newRow("informe") << QByteArray("TFInformeFinal") << QByteArray("BitBtn1");
+    QTest::newRow("sobre") << QByteArray("TAboutBox") << QByteArray("OKButton");
+    QTest::newRow("ajuda") << QByteArray("TFAjuda") << QByteArray("BtTancar");
+}
+
+// Ctrl++, Ctrl+- and Ctrl+0 in a dialog change the size of the whole
+// program, the drill window behind it included.
+void TstVisualitza::dreceresALsDialegs()
+{
+    QFETCH(QByteArray, dialeg);
+    QFETCH(QByteArray, boto);
+    Finestra f;
+    std::unique_ptr<QDialog> d;
+    if (dialeg == "TFNom")
+        d = std::make_unique<TFNom>(f.sessio, &f.form);
+    else if (dialeg == "TFTria")
+        d = std::make_unique<TFTria>(f.sessio, &f.form);
+    else if (dialeg == "TFInformeFinal")
+        d = std::make_unique<TFInformeFinal>(f.sessio.Resum(), &f.form);
+    else if (dialeg == "TAboutBox")
+        d = std::make_unique<TAboutBox>(&f.form);
+    else
+        d = std::make_unique<TFAjuda>(&f.form);
+    MostraIActiva(*d);
+    auto& b = Control<QPushButton>(*d, boto.constData());
+    auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
+    const QSize midaBoto = b.property("midaDeDisseny").toSize();
+    const QSize midaForm = f.form.size();
+    const qreal punts = enunciat.font().pointSizeF();
+    const QRect pantalla = d->screen()->availableGeometry();
+
+    Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), 125);
+    QCOMPARE(QFontInfo(d->font()).pointSizeF(), QFontInfo(m_lletra).pointSizeF() * 1.25);
+    QCOMPARE(enunciat.font().pointSizeF(), punts * 1.25);
+    QTRY_VERIFY2(b.width() >= midaBoto.width() * 5 / 4 && b.height() >= midaBoto.height() * 5 / 4,
+                 qPrintable(QStringLiteral("%1 x %2").arg(b.width()).arg(b.height())));
+    QVERIFY(f.form.width() > midaForm.width());
+    QVERIFY(pantalla.contains(d->frameGeometry()));
+    // The new size reaches the layouts through the window system.
+    QTRY_VERIFY2(disseny::Retalls(*d).isEmpty(),
+                 qPrintable(disseny::Retalls(*d).join(QStringLiteral("\n  "))));
+    // The keypad's and the US layout's keys.
+    Prem(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(ui::Escala(), 100);
+    Prem(Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), 125);
+    Prem(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), 100);
+    Prem(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    QCOMPARE(ui::Escala(), 125);
+    Prem(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), 100);
+    QCOMPARE(f.form.size(), midaForm);
+    QCOMPARE(enunciat.font().pointSizeF(), punts);
+    d->close();
+}
+
+// The name dialog and the table choice open before the drill window: a
+// child who needs large text enlarges them, and the drill window then
+// appears at that size.
+void TstVisualitza::ampliaDesDelPrimerDialeg()
+{
+    Sessio sessio(std::make_unique<AtzarGuionat>());
+    TForm1 form(sessio);
+    int nom = 0;
+    int tria = 0;
+    QuanAparegui([&](QWidget& d) {
+        const QSize mida = d.size();
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+        nom = ui::Escala();
+        QVERIFY(d.width() > mida.width());
+        QuanAparegui([&](QWidget& t) {
+            tria = ui::Escala();
+            Prem(Qt::Key_Minus, Qt::ControlModifier);
+            QCOMPARE(ui::Escala(), 100);
+            Prem(Qt::Key_Plus, Qt::ControlModifier);
+            QCOMPARE(ui::Escala(), 125);
+            QTRY_VERIFY2(disseny::Retalls(t).isEmpty(),
+                         qPrintable(disseny::Retalls(t).join(QStringLiteral("\n  "))));
+            Prem(Qt::Key_Return);
+        });
+        Prem(Qt::Key_Return);
+    });
+    form.FormCreate();
+    QCOMPARE(nom, 125);
+    QCOMPARE(tria, 125);
+    MostraIActiva(form);
+    QCOMPARE(ui::Escala(), 125);
+    QVERIFY(Control<QAction>(form, "ActRedueix").isEnabled());
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+    const QStringList retalls = disseny::Retalls(form);
+    QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
 }
 
 void TstVisualitza::pantallaTactil()

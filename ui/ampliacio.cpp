@@ -6,20 +6,108 @@
 #include "ui/escala.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace xifrolet::ui {
 
+namespace {
+
+bool PassaA(int percent)
+{
+    return percent != Escala() && CanviaEscala(percent);
+}
+
+constexpr const char* Tecles = "xifrolet-tecles-d-escala";
+
+// Ctrl++ reaches the program as other keys on some keyboards. None of these
+// is a shortcut of its own where a window has the commands: two shortcuts of
+// one command matching one key press would make it ambiguous, and nothing
+// runs. Taken before the control with the focus: a text field would type
+// the keypad's minus.
+class TeclesDEscala : public QObject {
+public:
+    static void Vigila()
+    {
+        static QPointer<TeclesDEscala> unic;
+        if (!unic)
+            unic = new TeclesDEscala(qApp);
+    }
+
+protected:
+    bool eventFilter(QObject* objecte, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !objecte->isWidgetType())
+            return false;
+        const QWidget* finestra = static_cast<QWidget*>(objecte)->window();
+        if (!finestra->property(Tecles).toBool())
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::ControlModifier)
+            return false;
+        if (tecla->key() == Qt::Key_Plus || tecla->key() == Qt::Key_Equal)
+            AmpliaElPrograma();
+        else if (tecla->key() == Qt::Key_Minus)
+            RedueixElPrograma();
+        else if (tecla->key() == Qt::Key_0)
+            MidaNormalDelPrograma();
+        else
+            return false;
+        return true;
+    }
+
+private:
+    explicit TeclesDEscala(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+};
+
+} // namespace
+
+bool AmpliaElPrograma()
+{
+    const auto seguent = std::upper_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
+    return seguent != PassosDEscala.end() && PassaA(*seguent);
+}
+
+bool RedueixElPrograma()
+{
+    const auto pas = std::lower_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
+    return pas != PassosDEscala.begin() && PassaA(*(pas - 1));
+}
+
+bool MidaNormalDelPrograma()
+{
+    return PassaA(PassosDEscala.front());
+}
+
+void AmpliableAmbTecles(QWidget& finestra)
+{
+    SegueixLEscala(finestra);
+    finestra.setProperty(Tecles, true);
+    TeclesDEscala::Vigila();
+}
+
 Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QAction& midaNormal)
     : QObject(&finestra), m_finestra(finestra), m_amplia(amplia), m_redueix(redueix),
       m_midaNormal(midaNormal)
 {
-    connect(&m_amplia, &QAction::triggered, this, &Ampliacio::Amplia);
-    connect(&m_redueix, &QAction::triggered, this, &Ampliacio::Redueix);
-    connect(&m_midaNormal, &QAction::triggered, this, &Ampliacio::MidaNormal);
+    connect(&m_amplia, &QAction::triggered, this, &AmpliaElPrograma);
+    connect(&m_redueix, &QAction::triggered, this, &RedueixElPrograma);
+    connect(&m_midaNormal, &QAction::triggered, this, &MidaNormalDelPrograma);
+    DespresDeCanviar(*this, [this] { Habilita(); });
+    // The windows may have changed since: a dialog that has closed.
+    for (QObject* objecte : m_amplia.associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(objecte)) {
+            connect(menu, &QMenu::aboutToShow, this, &Ampliacio::Habilita);
+            // Only the commands that say why they are greyed have a tip.
+            menu->setToolTipsVisible(true);
+        }
+    }
+    AmpliableAmbTecles(finestra);
     finestra.installEventFilter(this);
     // A window made while the program shows at another size starts at it.
     AplicaEscala(finestra);
@@ -28,74 +116,34 @@ Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QActi
     Habilita();
 }
 
-void Ampliacio::Amplia()
-{
-    const auto seguent = std::upper_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
-    if (seguent != PassosDEscala.end())
-        CanviaEscala(*seguent);
-}
-
 bool Ampliacio::Redueix()
 {
-    const auto pas = std::lower_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
-    if (pas == PassosDEscala.begin())
-        return false;
-    CanviaEscala(*(pas - 1));
-    return true;
-}
-
-void Ampliacio::MidaNormal()
-{
-    CanviaEscala(PassosDEscala.front());
-}
-
-// Every window at the size asked, the window growing or shrinking with it.
-void Ampliacio::CanviaEscala(int percent)
-{
-    const int abans = Escala();
-    const QSize mida = m_finestra.size();
-    PosaEscala(percent);
-    AplicaEscala(m_finestra);
-    if (!RedimensionaAEscala(m_finestra, double(percent) / abans) && percent > abans) {
-        // Measuring it made the window as large as that size needs.
-        PosaEscala(abans);
-        AplicaEscala(m_finestra);
-        MidaMinima(m_finestra);
-        m_finestra.resize(mida);
-    }
-    Habilita();
+    return RedueixElPrograma();
 }
 
 void Ampliacio::Habilita()
 {
-    m_amplia.setEnabled(Escala() < PassosDEscala.back());
+    const auto seguent = std::upper_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
+    QString motiu;
+    if (seguent == PassosDEscala.end())
+        motiu = QStringLiteral("Ja és la mida més gran.");
+    else if (!HiCap(*seguent))
+        motiu = QStringLiteral("No es pot ampliar més: a %1\u00a0% la finestra no cabria a la "
+                               "pantalla.")
+                    .arg(*seguent);
+    m_amplia.setEnabled(motiu.isEmpty());
+    m_amplia.setToolTip(motiu);
+    m_amplia.setStatusTip(motiu);
     m_redueix.setEnabled(Escala() > PassosDEscala.front());
     m_midaNormal.setEnabled(Escala() > PassosDEscala.front());
 }
 
-// Ctrl++ reaches the program as other keys on some keyboards: with Shift
-// where "+" is a shifted key, as "=" when Shift is left out, or from the
-// keypad. None of these is a shortcut of its own: two shortcuts of one
-// command matching one key press would make it ambiguous, and nothing runs.
-// Seen here once no control of the window took the key.
+// Back from a dialog, in which the size may have changed.
 bool Ampliacio::eventFilter(QObject* objecte, QEvent* event)
 {
-    if (objecte != &m_finestra || event->type() != QEvent::KeyPress)
-        return false;
-    const auto* tecla = static_cast<QKeyEvent*>(event);
-    if ((tecla->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::ControlModifier)
-        return false;
-    QAction* accio = nullptr;
-    if (tecla->key() == Qt::Key_Plus || tecla->key() == Qt::Key_Equal)
-        accio = &m_amplia;
-    else if (tecla->key() == Qt::Key_Minus)
-        accio = &m_redueix;
-    else if (tecla->key() == Qt::Key_0)
-        accio = &m_midaNormal;
-    if (!accio)
-        return false;
-    accio->trigger();
-    return true;
+    if (objecte == &m_finestra && event->type() == QEvent::WindowActivate)
+        Habilita();
+    return false;
 }
 
 } // namespace xifrolet::ui

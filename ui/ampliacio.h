@@ -10,11 +10,23 @@ class QWidget;
 
 namespace xifrolet::ui {
 
+// The program one step larger or smaller, or at the usual size again, with
+// every window that follows the size; each tells whether the size changed.
+bool AmpliaElPrograma();
+bool RedueixElPrograma();
+bool MidaNormalDelPrograma();
+
+// The window follows the program's size, and Ctrl++, Ctrl+- and Ctrl+0 in it
+// change that size, with the keys that some keyboards send for them: with
+// Shift where "+" is a shifted key, as "=" when Shift is left out, or from
+// the keypad.
+void AmpliableAmbTecles(QWidget& finestra);
+
 // The sizes of "Visualitza": the commands that make every window of the
 // program larger, smaller or the usual size again, each greyed where it can
-// go no further, and the keys that some keyboards send for them. The main
-// window that carries them grows and shrinks with the size; a larger size at
-// which it would not fit on the screen is not taken.
+// go no further: "Amplia" too where the next size would not fit on the
+// screen, and then its tip says so. The main window that carries them grows
+// and shrinks with the size, wherever it is changed from.
 class Ampliacio : public QObject {
     Q_OBJECT
 public:
@@ -25,15 +37,13 @@ public:
     // One step smaller, if there is one; tells whether it went down.
     bool Redueix();
 
+    // Greys or enables each command as the windows and the screen now stand.
+    void Habilita();
+
 protected:
     bool eventFilter(QObject* objecte, QEvent* event) override;
 
 private:
-    void Amplia();
-    void MidaNormal();
-    void CanviaEscala(int percent);
-    void Habilita();
-
     QWidget& m_finestra;
     QAction& m_amplia;
     QAction& m_redueix;

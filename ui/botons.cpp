@@ -6,13 +6,79 @@
 #include "ui/icona.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyleHints>
 
 namespace xifrolet::ui {
+
+namespace {
+
+// Follows the pointer through every press, release and move the program
+// hears of; touch and pen come as such events too, to buttons.
+class Punter : public QObject {
+public:
+    static const MomentDelPunter& Darrer()
+    {
+        static QPointer<Punter> unic;
+        if (!unic)
+            unic = new Punter(qApp);
+        return unic->m_darrer;
+    }
+
+protected:
+    bool eventFilter(QObject* objecte, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto* ratoli = static_cast<QMouseEvent*>(event);
+            m_darrer = {true, ratoli->timestamp(), ratoli->globalPosition()};
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(objecte, event);
+    }
+
+private:
+    explicit Punter(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    MomentDelPunter m_darrer;
+};
+
+} // namespace
 
 Boto::Boto(QWidget* parent) : QPushButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAutoDefault(true);
+    Punter::Darrer();
+}
+
+void Boto::showEvent(QShowEvent* event)
+{
+    QPushButton::showEvent(event);
+    m_aparicio = Punter::Darrer();
+}
+
+bool Boto::event(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto* premut = static_cast<QMouseEvent*>(event);
+        const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (m_aparicio.conegut && premut->timestamp() >= m_aparicio.moment &&
+            premut->timestamp() - m_aparicio.moment < interval &&
+            rect().contains(mapFromGlobal(m_aparicio.lloc.toPoint()))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
 }
 
 void Boto::setMidaDeDisseny(const QSize& mida)

@@ -3,12 +3,25 @@
 
 #pragma once
 
+#include <QPointF>
 #include <QPushButton>
 
 namespace xifrolet::ui {
 
+// Where the pointer last was, and when (in the time of the window system's
+// pointer events), as the program last heard of it.
+struct MomentDelPunter {
+    bool conegut = false;
+    quint64 moment = 0;
+    QPointF lloc; // global
+};
+
 // Every button of the program: the hand-point cursor over it, and Enter
 // presses it while it has the focus, in the main window as in dialogs.
+//
+// A button that appears under the pointer takes no press for the desktop's
+// double-click interval: the second tap of a double tap, meant for the
+// button it replaced, does nothing. Keys are never held back.
 class Boto : public QPushButton {
     Q_OBJECT
     // The size the button has at the desktop's usual font. A larger font, or
@@ -23,8 +36,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     QSize m_midaDeDisseny;
+    // The pointer as the button appeared.
+    MomentDelPunter m_aparicio;
 };
 
 // The OK kind: a default button (Enter presses it) with a check mark.

@@ -3,6 +3,8 @@
 
 #include "ui/dialeg.h"
 
+#include "ui/ampliacio.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -36,6 +38,7 @@ void IgnoraEscape(QWidget& finestra)
 Dialeg::Dialeg(QWidget* parent) : QDialog(parent)
 {
     IgnoraEscape(*this);
+    AmpliableAmbTecles(*this);
 }
 
 void Dialeg::showEvent(QShowEvent* event)

@@ -16,8 +16,9 @@ namespace xifrolet::ui {
 void IgnoraEscape(QWidget& finestra);
 
 // A modal dialog of the program: Esc does nothing, the close box closes it,
-// it shows at the size the program shows at, and FormActivate runs each time
-// it is shown.
+// it shows at the size the program shows at, Ctrl++, Ctrl+- and Ctrl+0 in it
+// change that size for the whole program, and FormActivate runs each time it
+// is shown.
 class Dialeg : public QDialog {
     Q_OBJECT
 public:

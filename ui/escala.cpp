@@ -12,6 +12,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace xifrolet::ui {
@@ -21,7 +23,9 @@ namespace {
 int EscalaEnUs = 100;
 constexpr const char* MidaDesitjada = "xifrolet-mida-desitjada";
 constexpr const char* MidaDonada = "xifrolet-mida-donada";
+constexpr const char* SegueixEscala = "xifrolet-segueix-escala";
 QFont LletraUsual; // the application's font while at the usual size
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> Avisos;
 
 int Escalat(int pixels, double factor)
 {
@@ -132,6 +136,60 @@ private:
     std::vector<Control> m_controls;
 };
 
+bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans);
+
+// The height the window's contents need at `amplada`, lines that wrap
+// needing more the narrower it is.
+int AlcadaNecessaria(QWidget& finestra, const QSize& minima, int amplada)
+{
+    QWidget* contingut = &finestra;
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
+        contingut = principal->centralWidget();
+    if (!contingut->layout()->hasHeightForWidth())
+        return minima.height();
+    const QSize vora = finestra.size() - contingut->size();
+    return std::max(minima.height(),
+                    contingut->layout()->totalHeightForWidth(amplada - vora.width()) +
+                        vora.height());
+}
+
+// The largest size the window may have: the screen's available area less
+// its frame.
+QSize MidaMaxima(const QWidget& finestra)
+{
+    const QSize marc = finestra.frameGeometry().size() - finestra.geometry().size();
+    return finestra.screen()->availableGeometry().size() - marc;
+}
+
+bool AmbDisposicio(QWidget& finestra)
+{
+    QWidget* contingut = &finestra;
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
+        contingut = principal->centralWidget();
+    return contingut && contingut->layout() && finestra.layout();
+}
+
+// Whether the window, as its contents stand now, fits on the screen's
+// available area with its frame, at its widest.
+bool HiCabria(QWidget& finestra)
+{
+    if (!AmbDisposicio(finestra))
+        return true;
+    const QSize minima = MidaMinima(finestra);
+    const QSize maxima = MidaMaxima(finestra);
+    return minima.width() <= maxima.width() &&
+           AlcadaNecessaria(finestra, minima, maxima.width()) <= maxima.height();
+}
+
+// A window of fixed size, as the About box, is fixed again at its new size.
+void Redimensiona(QWidget& finestra, const QSize& mida)
+{
+    if (finestra.minimumSize() == finestra.maximumSize())
+        finestra.setFixedSize(mida);
+    else
+        finestra.resize(mida);
+}
+
 } // namespace
 
 int Escala()
@@ -175,6 +233,72 @@ void AplicaEscala(QWidget& finestra)
     mides->Aplica(EscalaEnUs / 100.0);
 }
 
+void SegueixLEscala(QWidget& finestra)
+{
+    finestra.setProperty(SegueixEscala, true);
+}
+
+namespace {
+
+// Brings the program to `percent`, as CanviaEscala, or only tries whether
+// it would fit there and goes back.
+bool Prova(int percent, bool queda)
+{
+    const int abans = EscalaEnUs;
+    if (percent == abans)
+        return true;
+    std::vector<std::pair<QPointer<QWidget>, QSize>> finestres;
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra->property(SegueixEscala).toBool())
+            finestres.emplace_back(finestra, finestra->size());
+    }
+    PosaEscala(percent);
+    // A window's sizes settle only once its layouts have been worked out
+    // again at the new font: each is measured once before any is resized,
+    // which may have made it larger already.
+    for (const auto& [finestra, mida] : finestres) {
+        AplicaEscala(*finestra);
+        MidaMinima(*finestra);
+    }
+    bool cap = true;
+    for (const auto& [finestra, mida] : finestres) {
+        cap = (queda ? RedimensionaDesDe(*finestra, double(percent) / abans, mida)
+                     : HiCabria(*finestra)) &&
+              cap;
+    }
+    if (queda && (cap || percent < abans)) {
+        std::erase_if(Avisos, [](const auto& avis) { return !avis.first; });
+        for (const auto& [context, accio] : Avisos)
+            accio();
+        return true;
+    }
+    // Measuring them made the windows as large as that size needs.
+    PosaEscala(abans);
+    for (const auto& [finestra, mida] : finestres) {
+        AplicaEscala(*finestra);
+        MidaMinima(*finestra);
+        Redimensiona(*finestra, mida);
+    }
+    return cap;
+}
+
+} // namespace
+
+bool CanviaEscala(int percent)
+{
+    return Prova(percent, true);
+}
+
+void DespresDeCanviar(QObject& context, std::function<void()> accio)
+{
+    Avisos.emplace_back(&context, std::move(accio));
+}
+
+bool HiCap(int percent)
+{
+    return Prova(percent, false);
+}
+
 QSize MidaMinima(QWidget& finestra)
 {
     // A new font reaches some controls' sizes only through events Qt posts;
@@ -193,37 +317,39 @@ QSize MidaMinima(QWidget& finestra)
 
 bool RedimensionaAEscala(QWidget& finestra, double proporcio)
 {
-    QWidget* contingut = &finestra;
-    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
-        contingut = principal->centralWidget();
-    if (!contingut || !contingut->layout() || !finestra.layout())
+    return RedimensionaDesDe(finestra, proporcio, finestra.size());
+}
+
+namespace {
+
+bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
+{
+    if (!AmbDisposicio(finestra))
         return true;
     // A window the screen held back grows from the size it would have had,
     // so that coming back down the steps brings back the size it had. Read
     // before measuring, which makes the window as large as it must be.
-    QSizeF desitjada = finestra.size();
-    if (finestra.property(MidaDonada).toSize() == finestra.size())
+    QSizeF desitjada = abans;
+    if (finestra.property(MidaDonada).toSize() == abans)
         desitjada = finestra.property(MidaDesitjada).toSizeF();
     desitjada *= proporcio;
     const QSize minima = MidaMinima(finestra);
-    const QSize marc = finestra.frameGeometry().size() - finestra.geometry().size();
     const QRect lloc = finestra.screen()->availableGeometry();
-    const QSize maxima = lloc.size() - marc;
+    const QSize marc = finestra.frameGeometry().size() - finestra.geometry().size();
+    const QSize maxima = MidaMaxima(finestra);
     if (minima.width() > maxima.width())
         return false;
-    const int amplada = std::clamp(qRound(desitjada.width()), minima.width(), maxima.width());
-    // Lines that wrap need more height the narrower the window is.
-    int necessaria = minima.height();
-    if (contingut->layout()->hasHeightForWidth()) {
-        const QSize vora = finestra.size() - contingut->size();
-        necessaria =
-            std::max(necessaria, contingut->layout()->totalHeightForWidth(amplada - vora.width()) +
-                                     vora.height());
+    int amplada = std::clamp(qRound(desitjada.width()), minima.width(), maxima.width());
+    int necessaria = AlcadaNecessaria(finestra, minima, amplada);
+    // Too tall: wider, lines that wrap take fewer.
+    if (necessaria > maxima.height()) {
+        amplada = maxima.width();
+        necessaria = AlcadaNecessaria(finestra, minima, amplada);
     }
     if (necessaria > maxima.height())
         return false;
     const int alcada = std::clamp(qRound(desitjada.height()), necessaria, maxima.height());
-    finestra.resize(amplada, alcada);
+    Redimensiona(finestra, {amplada, alcada});
     finestra.setProperty(MidaDesitjada, desitjada);
     finestra.setProperty(MidaDonada, QSize(amplada, alcada));
     // Grown past the right or the bottom edge, it comes back in.
@@ -234,5 +360,7 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio)
         finestra.move(dins);
     return true;
 }
+
+} // namespace
 
 } // namespace xifrolet::ui

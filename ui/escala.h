@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
+class QObject;
 class QSize;
 class QWidget;
 
@@ -20,6 +22,25 @@ int Escala();
 // once, so that all texts follow; each window then calls AplicaEscala for
 // what is measured in pixels.
 void PosaEscala(int percent);
+
+// Makes a window follow the program's size: each change of it, made from
+// whichever window, gives this one the new size too.
+void SegueixLEscala(QWidget& finestra);
+
+// Brings the program to `percent`: every window that follows the size grows
+// or shrinks with it, each keeping its corner where the screen has room. A
+// larger size at which one of them would not fit on the screen's available
+// area, frame and all, is not taken, and nothing changes. Tells whether the
+// program is at `percent` now.
+bool CanviaEscala(int percent);
+
+// Runs `accio` after each change of the program's size, whichever window
+// it was made from, while `context` lives.
+void DespresDeCanviar(QObject& context, std::function<void()> accio);
+
+// Whether every window that follows the size would fit on the screen's
+// available area, frame and all, at `percent`; everything is left as it was.
+bool HiCap(int percent);
 
 // Gives the window's margins, spacings, minimum sizes, buttons' design sizes
 // and pictures the size in use, from those of its design. Dialeg::Munta

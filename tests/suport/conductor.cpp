@@ -14,11 +14,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -397,6 +400,36 @@ void ClicaRadio(QWidget& finestra, const char* grup, int item)
     QRadioButton* boto = Control<xifrolet::ui::GrupRadio>(finestra, grup).boto(item);
     QVERIFY(boto && boto->isVisible());
     QTest::mouseClick(boto, Qt::LeftButton, {}, QPoint(6, boto->height() / 2));
+}
+
+void DobleClic(QWidget& finestra, QPoint lloc, int entre)
+{
+    const int doble = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const auto clic = [&](bool segon) {
+        QWidget* sota = finestra.childAt(lloc);
+        if (!sota)
+            sota = &finestra;
+        const QPoint local = sota->mapFrom(&finestra, lloc);
+        const auto envia = [&](QEvent::Type tipus, Qt::MouseButtons botons) {
+            QMouseEvent event(tipus, local, sota->mapToGlobal(local), Qt::LeftButton, botons,
+                              Qt::NoModifier);
+            event.setTimestamp(QTest::lastMouseTimestamp);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(sota, &event);
+        };
+        envia(QEvent::MouseButtonPress, Qt::LeftButton);
+        if (segon && entre < doble)
+            envia(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        QTest::lastMouseTimestamp += 10;
+        envia(QEvent::MouseButtonRelease, Qt::NoButton);
+        QCoreApplication::processEvents();
+    };
+    QTest::lastMouseTimestamp += doble + 1;
+    clic(false);
+    QTest::lastMouseTimestamp += entre;
+    clic(true);
+    // As QTest leaves it after a click: the next one is no double click.
+    QTest::lastMouseTimestamp += doble;
 }
 
 void TancaPelMarc(QWidget& finestra)

@@ -59,6 +59,13 @@ bool AcabaElPrograma(std::function<void()> accio);
 // round button as a child does.
 void ClicaRadio(QWidget& finestra, const char* grup, int item);
 
+// Two clicks of the left button at `lloc` in the window, the second pressed
+// `entre` ms after the first was let go, as a hurried hand or a whiteboard
+// pen does: each press goes to the control under the pointer at that moment,
+// as the window system sends it, and a second press close enough to the
+// first comes as Qt makes a double click.
+void DobleClic(QWidget& finestra, QPoint lloc, int entre);
+
 // Closes a window by its frame's close box.
 void TancaPelMarc(QWidget& finestra);
 
