@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -99,13 +100,10 @@ Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QActi
     connect(&m_redueix, &QAction::triggered, this, &RedueixElPrograma);
     connect(&m_midaNormal, &QAction::triggered, this, &MidaNormalDelPrograma);
     DespresDeCanviar(*this, [this] { Habilita(); });
-    // The windows may have changed since: a dialog that has closed.
+    // Only the commands that say why they are greyed have a tip.
     for (QObject* objecte : m_amplia.associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(objecte)) {
-            connect(menu, &QMenu::aboutToShow, this, &Ampliacio::Habilita);
-            // Only the commands that say why they are greyed have a tip.
+        if (auto* menu = qobject_cast<QMenu*>(objecte))
             menu->setToolTipsVisible(true);
-        }
     }
     AmpliableAmbTecles(finestra);
     finestra.installEventFilter(this);
@@ -123,6 +121,7 @@ bool Ampliacio::Redueix()
 
 void Ampliacio::Habilita()
 {
+    m_vist = Panorama();
     const auto seguent = std::upper_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
     QString motiu;
     if (seguent == PassosDEscala.end())
@@ -138,12 +137,34 @@ void Ampliacio::Habilita()
     m_midaNormal.setEnabled(Escala() > PassosDEscala.front());
 }
 
-// Back from a dialog, in which the size may have changed.
+// Back from a dialog that has closed, or on another screen, the next size
+// may fit where it did not. Trying it lays every window out again, so it is
+// not done while a menu is open, and only when something has changed.
 bool Ampliacio::eventFilter(QObject* objecte, QEvent* event)
 {
-    if (objecte == &m_finestra && event->type() == QEvent::WindowActivate)
+    if (objecte == &m_finestra && event->type() == QEvent::WindowActivate && Panorama() != m_vist)
         Habilita();
     return false;
+}
+
+QString Ampliacio::Panorama() const
+{
+    QString panorama = QString::number(Escala());
+    if (const QScreen* pantalla = m_finestra.screen()) {
+        const QRect lloc = pantalla->availableGeometry();
+        panorama += QStringLiteral(" %1,%2 %3x%4")
+                        .arg(lloc.x())
+                        .arg(lloc.y())
+                        .arg(lloc.width())
+                        .arg(lloc.height());
+    }
+    for (const QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (EsDeLEscala(*finestra))
+            panorama += QStringLiteral(" %1%2")
+                            .arg(quintptr(finestra), 0, 16)
+                            .arg(finestra->isVisible() ? '+' : '-');
+    }
+    return panorama;
 }
 
 } // namespace xifrolet::ui

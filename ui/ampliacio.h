@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QWidget;
@@ -44,10 +45,15 @@ protected:
     bool eventFilter(QObject* objecte, QEvent* event) override;
 
 private:
+    // What decides whether the next size fits: the size, the screen, and
+    // which windows follow the size and show.
+    QString Panorama() const;
+
     QWidget& m_finestra;
     QAction& m_amplia;
     QAction& m_redueix;
     QAction& m_midaNormal;
+    QString m_vist; // the panorama when the commands were last set
 };
 
 } // namespace xifrolet::ui

@@ -238,6 +238,11 @@ void SegueixLEscala(QWidget& finestra)
     finestra.setProperty(SegueixEscala, true);
 }
 
+bool EsDeLEscala(const QWidget& finestra)
+{
+    return finestra.property(SegueixEscala).toBool();
+}
+
 namespace {
 
 // Brings the program to `percent`, as CanviaEscala, or only tries whether
@@ -249,7 +254,7 @@ bool Prova(int percent, bool queda)
         return true;
     std::vector<std::pair<QPointer<QWidget>, QSize>> finestres;
     for (QWidget* finestra : QApplication::topLevelWidgets()) {
-        if (finestra->property(SegueixEscala).toBool())
+        if (EsDeLEscala(*finestra))
             finestres.emplace_back(finestra, finestra->size());
     }
     PosaEscala(percent);

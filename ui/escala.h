@@ -24,8 +24,10 @@ int Escala();
 void PosaEscala(int percent);
 
 // Makes a window follow the program's size: each change of it, made from
-// whichever window, gives this one the new size too.
+// whichever window, gives this one the new size too. EsDeLEscala tells
+// whether a window does.
 void SegueixLEscala(QWidget& finestra);
+bool EsDeLEscala(const QWidget& finestra);
 
 // Brings the program to `percent`: every window that follows the size grows
 // or shrinks with it, each keeping its corner where the screen has room. A
