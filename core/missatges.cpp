@@ -10,9 +10,6 @@ namespace xifrolet {
 
 namespace {
 
-// U+00A0 in UTF-8.
-constexpr std::string_view EspaiFix = "\xC2\xA0";
-
 // A greeting carrying the learner's name is a short text like the name.
 std::string Salutacio(const TextCurt& nom, std::string_view ambNom, std::string_view anonima)
 {
@@ -39,12 +36,13 @@ std::string PerRepassar(const std::vector<Producte>& productes, std::string_view
     return text.empty() ? text : text + ".";
 }
 
-// How a hint writes its arithmetic: shown, or read aloud.
+// How a product, a hint or a list writes its arithmetic: shown, or read
+// aloud.
 struct Signes {
     std::string_view per, mes, menys, fan;
 };
 // Shown, a no-break space each side of a sign: a line breaks only between
-// the steps.
+// the products or the steps, never inside one.
 constexpr Signes Escrits{"\xC2\xA0x\xC2\xA0", "\xC2\xA0+\xC2\xA0", "\xC2\xA0−\xC2\xA0",
                          "\xC2\xA0=\xC2\xA0"};
 constexpr Signes Dits{" per ", " més ", " menys ", " fan "};
@@ -164,7 +162,7 @@ std::string TextNomDelResultat(const Producte& producte)
 
 std::string TextSolucio(const Producte& producte)
 {
-    return ProducteAmb(producte, " x ", " = ");
+    return ProducteAmb(producte, Escrits.per, Escrits.fan);
 }
 
 std::string TextSolucioDita(const Producte& producte)
@@ -234,9 +232,7 @@ std::string TextPuntuacio(const ResumDeSessio& resum)
 
 std::string TextPerRepassar(const std::vector<Producte>& productes)
 {
-    const std::string per = std::string(EspaiFix) + "x" + std::string(EspaiFix);
-    const std::string fan = std::string(EspaiFix) + "=" + std::string(EspaiFix);
-    return PerRepassar(productes, per, fan);
+    return PerRepassar(productes, Escrits.per, Escrits.fan);
 }
 
 std::string TextPerRepassarDit(const std::vector<Producte>& productes)

@@ -287,7 +287,8 @@ void TstAccessibilitat::laSolucioEsDiuComLEnunciat()
     f.respon("41");
     PremAlt(Qt::Key_T);
     f.respon("41");
-    QCOMPARE(f.text("LbFelicitacio"), "Llàstima, però no ho has fet bé. 6 x 7 = 42");
+    QCOMPARE(f.text("LbFelicitacio"),
+             u"Llàstima, però no ho has fet bé. 6\u00a0x\u00a07\u00a0=\u00a042");
     QWidget* enfocat = QApplication::focusWidget();
     QCOMPARE(enfocat, &f.boto("BUnAltre"));
     const QString dit =

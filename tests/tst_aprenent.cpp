@@ -415,7 +415,7 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
             QString consol = QStringLiteral("Llàstima, però no ho has fet bé.");
             // The right product after a second miss of the same question.
             if (r.opcio && r.comprovacions > 0)
-                consol += QStringLiteral(" %1 x %2 = %3")
+                consol += QStringLiteral(" %1\u00a0x\u00a0%2\u00a0=\u00a0%3")
                               .arg(r.actual.first)
                               .arg(r.actual.second)
                               .arg(r.actual.first * r.actual.second);

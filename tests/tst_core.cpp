@@ -825,7 +825,8 @@ void TstCore::frases()
     QCOMPARE(QString::fromStdString(TextEnunciat({9, 10})), "9 x 10");
     QCOMPARE(QString::fromStdString(TextEnunciatDit({9, 10})), "9 per 10");
     QCOMPARE(QString::fromStdString(TextNomDelResultat({6, 7})), "Resultat de 6 per 7");
-    QCOMPARE(QString::fromStdString(TextSolucio({7, 1})), "7 x 1 = 7");
+    // One product never breaks across lines.
+    QCOMPARE(QString::fromStdString(TextSolucio({7, 1})), u"7\u00a0x\u00a01\u00a0=\u00a07");
     QCOMPARE(QString::fromStdString(TextSolucioDita({9, 10})), "9 per 10 fan 90");
 }
 
@@ -848,7 +849,7 @@ void TstCore::frasesDelVeredicte_data()
         << "Llàstima, però no ho has fet bé." + totals + tornaHi;
     QTest::newRow("segona errada: el producte, dit com l'enunciat")
         << "Marcel·la" << Comprovacio{Veredicte::ErradaAmbSolucio, false}
-        << "Llàstima, però no ho has fet bé. 7 x 1 = 7"
+        << QStringLiteral("Llàstima, però no ho has fet bé. 7\u00a0x\u00a01\u00a0=\u00a07")
         << "Llàstima, però no ho has fet bé. 7 per 1 fan 7. Per 1 queda el mateix nombre: 7 "
            "per 1 fan 7." +
                totals + tornaHi;

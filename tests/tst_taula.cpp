@@ -428,7 +428,7 @@ void TstTaula::taulaDel7AmbUnaFallada_data()
                        // Right when it came back: once more nine questions
                        // on, products answered right filling the gap.
                        "7 x 0", "7 x 2", "7 x 1"}
-        << consol + " 7 x 1 = 7"
+        << consol + QStringLiteral(" 7\u00a0x\u00a01\u00a0=\u00a07")
         << "Avui has fet 17 multiplicacions"
         << "i n'has encertat 15.";
     QTest::newRow("com sempre") << false
