@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointingDevice>
 #include <QScreen>
@@ -82,6 +83,7 @@ private slots:
     void cleanupTestCase();
 
     void menuEntreFitxerIAjuda();
+    void deMenuAMenuAmbLesFletxes();
     void botonsDelTeclat();
     void amagatLaFinestraEsComAbans();
     void teclatEscriu_data();
@@ -147,6 +149,29 @@ void TstVisualitza::menuEntreFitxerIAjuda()
     QVERIFY(Control<QAction>(f.form, "ActAmplia").isEnabled());
     QVERIFY(!Control<QAction>(f.form, "ActRedueix").isEnabled());
     QVERIFY(!Control<QAction>(f.form, "ActMidaNormal").isEnabled());
+}
+
+// Opening "Visualitza" must leave the menu bar as it is: laying the windows
+// out again under an open menu loses the keyboard's way along the bar.
+void TstVisualitza::deMenuAMenuAmbLesFletxes()
+{
+    Finestra f;
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    const auto obert = [] {
+        const QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu ? menu->objectName() : QString();
+    };
+    QTest::keyClick(&f.form, Qt::Key_V, Qt::AltModifier);
+    QTRY_COMPARE(obert(), "MVisualitza");
+    for (const auto& [tecla, menu] : {std::pair{Qt::Key_Right, "MAjuda"},
+                                      {Qt::Key_Left, "MVisualitza"},
+                                      {Qt::Key_Left, "MFitxer"},
+                                      {Qt::Key_Right, "MVisualitza"}}) {
+        QTest::keyClick(QApplication::activePopupWidget(), tecla);
+        QTRY_COMPARE(obert(), QString::fromLatin1(menu));
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
 }
 
 void TstVisualitza::botonsDelTeclat()
