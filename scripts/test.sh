@@ -12,11 +12,17 @@
 # The window tests use Qt's offscreen platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each leg says when it starts, so that a log tells the time every leg took.
+Leg() {
+    printf '== %s (at %d min %02d s)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60))
+}
+SECONDS=0
+Leg "set-up, the build and its tests"
 scripts/build.sh
 . scripts/ccache.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-echo "== the same tests under the sanitizers"
+Leg "the same tests under the sanitizers"
 cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DXIFROLET_SANITIZERS=ON >/dev/null
 cmake --build build-sanitizers -j"$(nproc)"
 # The package checks are about files, not code, and the screen reader hears
@@ -24,16 +30,17 @@ cmake --build build-sanitizers -j"$(nproc)"
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
     -E '^(desktop_file_valid|metainfo_valid|lector_orca)$'
 
-echo "== the Debian package"
+Leg "the Debian package"
 scripts/deb.sh --reprotest
 
-echo "== the Windows version, under Wine"
+Leg "the Windows version, under Wine"
 scripts/windows.sh
 
-echo "== the same sources on Debian 13, in a root of their own"
+Leg "the same sources on Debian 13, in a root of their own"
 # Making the root and entering it need root, as the set-up does.
 if [ "$(id -u)" -eq 0 ]; then
     scripts/debian13.sh
 else
     sudo scripts/debian13.sh
 fi
+Leg "every leg passed"
