@@ -549,6 +549,7 @@ void TstVisualitza::dreceresALsDialegs()
     auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
     const QSize midaBoto = b.property("midaDeDisseny").toSize();
     const QSize midaForm = f.form.size();
+    const QSize midaDialeg = d->size();
     const qreal punts = enunciat.font().pointSizeF();
     const QRect pantalla = d->screen()->availableGeometry();
 
@@ -574,7 +575,9 @@ void TstVisualitza::dreceresALsDialegs()
     QCOMPARE(ui::Escala(), 125);
     Prem(Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(ui::Escala(), 100);
+    // Back at the usual size, every window is as it was.
     QCOMPARE(f.form.size(), midaForm);
+    QCOMPARE(d->size(), midaDialeg);
     QCOMPARE(enunciat.font().pointSizeF(), punts);
     d->close();
 }
