@@ -18,9 +18,15 @@
 # was built from land in build-debian13/ for scripts/release.sh. The Windows
 # version is not made there: its Qt in ../shared/ matches the moc of
 # Debian 12.
+# With --arrel it only makes sure the root is there and sound, making it if
+# it must, and stops: scripts/test.sh starts that early, beside the other
+# legs, as downloading and unpacking a root waits mostly on the network and
+# the disk.
 # Needs root: mmdebstrap's root mode, chroot and mounts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+nomes_arrel=
+[ "${1:-}" != --arrel ] || nomes_arrel=1
 
 [ "$(id -u)" -eq 0 ] || { echo "the Debian 13 leg needs root (mmdebstrap, chroot, mounts)"; exit 1; }
 command -v mmdebstrap >/dev/null || { echo "mmdebstrap is missing: run scripts/setup.sh"; exit 1; }
@@ -87,6 +93,7 @@ else
     echo "$clau" >"$carpeta/arrel.clau"
     echo "root made in $((SECONDS - inici)) s"
 fi
+[ -z "$nomes_arrel" ] || exit 0
 
 # The root leaves out the manuals, but the package's own tests read the one
 # installs, and dpkg makes no folder that a filter left out.

@@ -8,7 +8,8 @@
 # builds it again to see it is reproducible; then makes and tests the Windows
 # version under Wine (scripts/windows.sh); last, in a clean Debian 13 root,
 # builds the package once with every test run in its build, and tests it
-# installed (scripts/debian13.sh).
+# installed (scripts/debian13.sh). That root, when it must be made, is made
+# from the start, beside the other legs.
 # The window tests use Qt's offscreen platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,18 @@ Leg() {
 }
 SECONDS=0
 Leg "set-up, the build and its tests"
+scripts/setup.sh
+# The Debian 13 root, if it must be made, is made meanwhile; the Debian 13
+# leg waits for it at the root's lock, and makes it itself if this failed.
+mkdir -p build
+arrel_log=build/arrel-debian13.log
+if [ "$(id -u)" -eq 0 ]; then
+    scripts/debian13.sh --arrel >"$arrel_log" 2>&1 &
+else
+    # shellcheck disable=SC2024 # the log is the user's own, not root's
+    sudo -n scripts/debian13.sh --arrel >"$arrel_log" 2>&1 &
+fi
+arrel_pid=$!
 scripts/build.sh
 . scripts/ccache.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
@@ -37,6 +50,8 @@ Leg "the Windows version, under Wine"
 scripts/windows.sh
 
 Leg "the same sources on Debian 13, in a root of their own"
+wait "$arrel_pid" || echo "making the root beside the other legs failed; this leg tries again"
+cat "$arrel_log"
 # Making the root and entering it need root, as the set-up does.
 if [ "$(id -u)" -eq 0 ]; then
     scripts/debian13.sh
