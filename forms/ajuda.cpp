@@ -6,6 +6,7 @@
 #include "ui_ajuda.h"
 
 #include "ui/ampliacio.h"
+#include "ui/costat.h"
 #include "ui/escala.h"
 
 #include <QScreen>
@@ -34,10 +35,12 @@ TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::T
 
 TFAjuda::~TFAjuda() = default;
 
-void TFAjuda::Mostra()
+void TFAjuda::Mostra(const QWidget* destapat)
 {
-    if (!isVisible())
+    if (!isVisible()) {
         FesLlocAlText();
+        PosaAlCostat(destapat);
+    }
     show();
     raise();
     activateWindow();
@@ -59,6 +62,29 @@ void TFAjuda::FesLlocAlText()
     const int altText = static_cast<int>(copia->size().height()) + 2 * text.frameWidth();
     const int resta = sizeHint().height() - text.sizeHint().height();
     resize(sizeHint().width(), std::min(altText + resta, pantalla.height() * 4 / 5));
+}
+
+// The learner reads it while answering: beside the main window, or at least
+// clear of the answer.
+void TFAjuda::PosaAlCostat(const QWidget* destapat)
+{
+    const QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!principal || !principal->isVisible())
+        return;
+    // Until it has been shown once its frame is not known; the main
+    // window's is the best guess.
+    QSize marc = frameGeometry().size() - size();
+    if (marc.isEmpty())
+        marc = principal->frameGeometry().size() - principal->size();
+    QRect camp;
+    if (destapat && destapat->isVisible())
+        camp = QRect(destapat->mapToGlobal(QPoint(0, 0)), destapat->size());
+    const QRect lloc = ui::AlCostat(principal->frameGeometry(), size() + marc,
+                                    minimumSizeHint().height() + marc.height(), camp,
+                                    principal->screen()->availableGeometry());
+    move(lloc.topLeft());
+    if (lloc.height() < height() + marc.height())
+        resize(width(), lloc.height() - marc.height());
 }
 
 } // namespace xifrolet

@@ -11,6 +11,7 @@
 #include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/costat.h"
 #include "ui/escala.h"
 #include "ui/estil.h"
 #include "ui/grupradio.h"
@@ -141,6 +142,9 @@ private slots:
     void triesAEscala_data();
     void triesAEscala();
     void barresAEscala();
+    void alCostat_data();
+    void alCostat();
+    void ajudaAlCostat();
     void espaiAbansDeLesDreceres_data();
     void espaiAbansDeLesDreceres();
     // Last: a touch screen, once there, stays for the rest of the run.
@@ -709,6 +713,94 @@ void TstVisualitza::barresAEscala()
     QTRY_COMPARE(barra.width(), 2 * usual);
     PosaAEscala(ajuda, 100);
     QTRY_COMPARE(barra.width(), usual);
+}
+
+void TstVisualitza::alCostat_data()
+{
+    QTest::addColumn<QRect>("pantalla");
+    QTest::addColumn<QRect>("principal");
+    QTest::addColumn<QRect>("camp");
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<QRect>("lloc");
+    const QRect ampla(0, 0, 1920, 1040);
+    const QRect mitjana(0, 0, 1024, 740);
+    const QSize ajuda(500, 700);
+    QTest::newRow("a la dreta") << ampla << QRect(100, 135, 640, 400) << QRect(300, 300, 100, 30)
+                                << ajuda << QRect(740, 135, 500, 700);
+    QTest::newRow("tocant la vora dreta")
+        << ampla << QRect(100, 135, 1320, 400) << QRect(300, 300, 100, 30) << ajuda
+        << QRect(1420, 135, 500, 700);
+    QTest::newRow("sense lloc a la dreta: a l'esquerra")
+        << ampla << QRect(1200, 100, 640, 400) << QRect(1300, 300, 100, 30) << ajuda
+        << QRect(700, 100, 500, 700);
+    QTest::newRow("a baix de tot: puja fins a cabre")
+        << ampla << QRect(100, 700, 640, 300) << QRect(300, 800, 100, 30) << ajuda
+        << QRect(740, 340, 500, 700);
+    QTest::newRow("en una pantalla d'un altre lloc")
+        << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 640, 400) << QRect(2100, 200, 100, 30)
+        << ajuda << QRect(2560, 0, 500, 700);
+    QTest::newRow("sense lloc al costat: a la vora dreta, lluny del camp")
+        << mitjana << QRect(0, 0, 800, 500) << QRect(100, 200, 200, 30) << ajuda
+        << QRect(524, 0, 500, 700);
+    QTest::newRow("el camp a la dreta: a la vora esquerra")
+        << mitjana << QRect(0, 0, 800, 500) << QRect(600, 200, 200, 30) << ajuda
+        << QRect(0, 0, 500, 700);
+    QTest::newRow("el camp d'un costat a l'altre: a sota, mes baixa")
+        << mitjana << QRect(0, 0, 1000, 600) << QRect(50, 100, 900, 40) << ajuda
+        << QRect(524, 140, 500, 600);
+    QTest::newRow("el camp a baix: a sobre, mes baixa")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 500, 900, 40) << ajuda
+        << QRect(524, 0, 500, 500);
+    QTest::newRow("sense lloc enlloc: a la vora dreta")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 150, 900, 450) << ajuda
+        << QRect(524, 0, 500, 700);
+    QTest::newRow("mes gran que la pantalla, sense camp")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect() << QSize(1200, 900)
+        << QRect(0, 0, 1024, 740);
+    QTest::newRow("mes gran que la pantalla: sota el camp")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 200, 900, 40) << QSize(1200, 900)
+        << QRect(0, 240, 1024, 500);
+}
+
+// Where the help goes, on screens of each size: beside the main window where
+// there is room, and clear of the answer where it can be.
+void TstVisualitza::alCostat()
+{
+    QFETCH(QRect, pantalla);
+    QFETCH(QRect, principal);
+    QFETCH(QRect, camp);
+    QFETCH(QSize, mida);
+    QFETCH(QRect, lloc);
+    QCOMPARE(ui::AlCostat(principal, mida, 200, camp, pantalla), lloc);
+}
+
+// F1 opens the help clear of the answer field, whole on the screen, at the
+// usual size and at the largest the main window reaches.
+void TstVisualitza::ajudaAlCostat()
+{
+    Finestra f;
+    const QRect pantalla = f.form.screen()->availableGeometry();
+    f.form.move(pantalla.topLeft());
+    QTRY_COMPARE(f.form.frameGeometry().topLeft(), pantalla.topLeft());
+    const auto obre = [&] {
+        Prem(Qt::Key_F1);
+        auto* ajuda = f.form.findChild<TFAjuda*>();
+        QVERIFY(ajuda);
+        QVERIFY(QTest::qWaitForWindowActive(ajuda));
+        const QRect camp(f.resultat().mapToGlobal(QPoint(0, 0)), f.resultat().size());
+        QVERIFY2(!ajuda->frameGeometry().intersects(camp),
+                 qPrintable(QStringLiteral("%1 %2")
+                                .arg(ui::Escala())
+                                .arg(QDebug::toString(ajuda->frameGeometry()))));
+        QVERIFY(pantalla.contains(ajuda->frameGeometry()));
+        ajuda->close();
+        QTRY_VERIFY(f.form.isActiveWindow());
+    };
+    obre();
+    while (Control<QAction>(f.form, "ActAmplia").isEnabled())
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(ui::Escala() > 100);
+    obre();
 }
 
 void TstVisualitza::espaiAbansDeLesDreceres_data()
