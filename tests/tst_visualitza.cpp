@@ -145,6 +145,7 @@ private slots:
     void alCostat_data();
     void alCostat();
     void ajudaAlCostat();
+    void ajudaAQualsevolMida();
     void espaiAbansDeLesDreceres_data();
     void espaiAbansDeLesDreceres();
     // Last: a touch screen, once there, stays for the rest of the run.
@@ -801,6 +802,30 @@ void TstVisualitza::ajudaAlCostat()
         Prem(Qt::Key_Plus, Qt::ControlModifier);
     QVERIFY(ui::Escala() > 100);
     obre();
+}
+
+// The help opened at twice the size is, back at the usual size, as one
+// opened there: its text as wide and its button as large.
+void TstVisualitza::ajudaAQualsevolMida()
+{
+    Finestra f;
+    TFAjuda usual(&f.form);
+    usual.Mostra();
+    const int amplada = Control<QTextEdit>(usual, "EdExplicacio").minimumWidth();
+    const QSize boto = Control<QPushButton>(usual, "BtTancar").size();
+    usual.close();
+    ui::PosaEscala(200);
+    TFAjuda gran(&f.form);
+    gran.Mostra();
+    auto& text = Control<QTextEdit>(gran, "EdExplicacio");
+    auto& tancar = Control<QPushButton>(gran, "BtTancar");
+    QVERIFY2(std::abs(text.minimumWidth() - 2 * amplada) <= 2,
+             qPrintable(QString::number(text.minimumWidth())));
+    QTRY_COMPARE(tancar.size(), 2 * boto);
+    PosaAEscala(gran, 100);
+    QVERIFY2(std::abs(text.minimumWidth() - amplada) <= 1,
+             qPrintable(QString::number(text.minimumWidth())));
+    QTRY_COMPARE(tancar.size(), boto);
 }
 
 void TstVisualitza::espaiAbansDeLesDreceres_data()
