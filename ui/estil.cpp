@@ -65,7 +65,7 @@ QRect Estil::subElementRect(SubElement element, const QStyleOption* opcio,
                             const QWidget* control) const
 {
     QRect lloc = QProxyStyle::subElementRect(element, opcio, control);
-    if (element != SE_RadioButtonClickRect && element != SE_CheckBoxClickRect)
+    if (!opcio || (element != SE_RadioButtonClickRect && element != SE_CheckBoxClickRect))
         return lloc;
     lloc.setTop(opcio->rect.top());
     lloc.setBottom(opcio->rect.bottom());
