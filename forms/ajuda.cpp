@@ -6,6 +6,7 @@
 #include "ui_ajuda.h"
 
 #include "ui/ampliacio.h"
+#include "ui/costat.h"
 #include "ui/escala.h"
 
 #include <QScreen>
@@ -14,9 +15,26 @@
 
 namespace xifrolet {
 
+namespace {
+
+// What the help text's field takes of its width besides the lines.
+int VoraDelText(const QTextEdit& text)
+{
+    return 2 * text.frameWidth() + text.verticalScrollBar()->sizeHint().width();
+}
+
+} // namespace
+
 TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>())
 {
     m_ui->setupUi(this);
+    // Lines of some sixty letters, a width of the window's design: worked
+    // out back to the usual size, the program's size then scales it with
+    // the rest of the window, whatever the size it is opened at.
+    QTextEdit& text = *m_ui->EdExplicacio;
+    const int amplada =
+        (text.fontMetrics().averageCharWidth() * 60 + VoraDelText(text)) * 100 / ui::Escala();
+    text.setMinimumWidth(std::min(amplada, screen()->availableGeometry().width() * 4 / 5));
     ui::AplicaEscala(*this);
     ui::AmpliableAmbTecles(*this);
     // A read-only text field, not a text browser, which screen readers take
@@ -34,31 +52,52 @@ TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::T
 
 TFAjuda::~TFAjuda() = default;
 
-void TFAjuda::Mostra()
+void TFAjuda::Mostra(const QWidget* destapat)
 {
-    if (!isVisible())
+    if (!isVisible()) {
         FesLlocAlText();
+        PosaAlCostat(destapat);
+    }
     show();
     raise();
     activateWindow();
     m_ui->EdExplicacio->setFocus();
 }
 
-// Lines of some sixty letters, and as tall as the text, at the font of the
-// moment; what does not fit on the screen scrolls.
+// As tall as the text at its width, at the font of the moment; what does not
+// fit on the screen scrolls.
 void TFAjuda::FesLlocAlText()
 {
     QTextEdit& text = *m_ui->EdExplicacio;
     const QRect pantalla = screen()->availableGeometry();
-    const int vora = 2 * text.frameWidth() + text.verticalScrollBar()->sizeHint().width();
-    const int amplada = text.fontMetrics().averageCharWidth() * 60 + vora;
-    text.setMinimumWidth(std::min(amplada, pantalla.width() * 4 / 5));
-
     const std::unique_ptr<QTextDocument> copia(text.document()->clone());
-    copia->setTextWidth(text.minimumWidth() - vora);
+    copia->setTextWidth(text.minimumWidth() - VoraDelText(text));
     const int altText = static_cast<int>(copia->size().height()) + 2 * text.frameWidth();
     const int resta = sizeHint().height() - text.sizeHint().height();
     resize(sizeHint().width(), std::min(altText + resta, pantalla.height() * 4 / 5));
+}
+
+// The learner reads it while answering: beside the main window, or at least
+// clear of the answer.
+void TFAjuda::PosaAlCostat(const QWidget* destapat)
+{
+    const QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!principal || !principal->isVisible())
+        return;
+    // Until it has been shown once its frame is not known; the main
+    // window's is the best guess.
+    QSize marc = frameGeometry().size() - size();
+    if (marc.isEmpty())
+        marc = principal->frameGeometry().size() - principal->size();
+    QRect camp;
+    if (destapat && destapat->isVisible())
+        camp = QRect(destapat->mapToGlobal(QPoint(0, 0)), destapat->size());
+    const QRect lloc = ui::AlCostat(principal->frameGeometry(), size() + marc,
+                                    minimumSizeHint().height() + marc.height(), camp,
+                                    principal->screen()->availableGeometry());
+    move(lloc.topLeft());
+    if (lloc.height() < height() + marc.height())
+        resize(width(), lloc.height() - marc.height());
 }
 
 } // namespace xifrolet

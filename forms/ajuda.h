@@ -24,11 +24,14 @@ public:
     ~TFAjuda() override;
 
     // Shows the window, or brings it to the front if it is open already,
-    // with the focus in the text so that a screen reader reads it.
-    void Mostra();
+    // with the focus in the text so that a screen reader reads it. Opening,
+    // it goes beside the main window, never over `destapat`, the control
+    // the learner answers in, where the screen leaves room for that.
+    void Mostra(const QWidget* destapat = nullptr);
 
 private:
     void FesLlocAlText();
+    void PosaAlCostat(const QWidget* destapat);
 
     std::unique_ptr<Ui::TFAjuda> m_ui;
 };

@@ -248,7 +248,7 @@ void TForm1::MAjudaComFuncionaClick()
 {
     if (!m_ajuda)
         m_ajuda = new TFAjuda(this);
-    m_ajuda->Mostra();
+    m_ajuda->Mostra(m_ui->EResultat);
 }
 
 void TForm1::MAjudaSobreClick()

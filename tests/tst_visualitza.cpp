@@ -11,7 +11,10 @@
 #include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/costat.h"
 #include "ui/escala.h"
+#include "ui/estil.h"
+#include "ui/grupradio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,12 +23,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointingDevice>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <vector>
 
 using namespace xifrolet;
 using namespace conductor;
@@ -64,6 +74,36 @@ bool TeclatActiu(Finestra& f)
     return true;
 }
 
+// A choice's circle or box, and the area a press takes it in.
+struct MidesDeTria {
+    QRect indicador;
+    QRect toc;
+};
+
+MidesDeTria Mides(QAbstractButton& tria)
+{
+    QStyleOptionButton opcio;
+    opcio.initFrom(&tria);
+    opcio.text = tria.text();
+    const bool radio = qobject_cast<QRadioButton*>(&tria);
+    const QStyle& estil = *tria.style();
+    return {
+        estil.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                             &opcio, &tria),
+        estil.subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                             &opcio, &tria)};
+}
+
+// Brings the program to `percent` and lays the dialog out again at its least
+// size, whether or not the screen would hold it.
+void PosaAEscala(QWidget& dialeg, int percent)
+{
+    ui::PosaEscala(percent);
+    ui::AplicaEscala(dialeg);
+    dialeg.resize(ui::MidaMinima(dialeg));
+    QCoreApplication::processEvents();
+}
+
 // The height of a shown text, as a child sees it.
 int Alcada(QWidget& control)
 {
@@ -100,6 +140,15 @@ private slots:
     void dreceresALsDialegs_data();
     void dreceresALsDialegs();
     void ampliaDesDelPrimerDialeg();
+    void triesAEscala_data();
+    void triesAEscala();
+    void barresAEscala();
+    void alCostat_data();
+    void alCostat();
+    void ajudaAlCostat();
+    void ajudaAQualsevolMida();
+    void espaiAbansDeLesDreceres_data();
+    void espaiAbansDeLesDreceres();
     // Last: a touch screen, once there, stays for the rest of the run.
     void pantallaTactil();
 
@@ -110,6 +159,7 @@ private:
 
 void TstVisualitza::initTestCase()
 {
+    QApplication::setStyle(new ui::Estil); // the program's own
     m_lletra = QApplication::font();
     // A caret that blinks would make two pictures of one window differ.
     QApplication::setCursorFlashTime(0);
@@ -617,6 +667,262 @@ void TstVisualitza::ampliaDesDelPrimerDialeg()
     QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
     const QStringList retalls = disseny::Retalls(form);
     QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+}
+
+void TstVisualitza::triesAEscala_data()
+{
+    QTest::addColumn<QByteArray>("grup"); // empty: the check box
+    QTest::addColumn<int>("item");
+    QTest::newRow("unes quantes taules") << QByteArray("RGGeneral") << 0;
+    QTest::newRow("la taula del 3, Mai") << QByteArray("RG3") << 0;
+    QTest::newRow("la taula del 9, Poc") << QByteArray("RG9") << 1;
+    QTest::newRow("nomes la taula del 7") << QByteArray("RGTaules") << 7;
+    QTest::newRow("torna a preguntar") << QByteArray() << 0;
+}
+
+// Each choice of the table choice is a fingertip wide and high at the usual
+// size, over its circle and caption, and twice the size at twice the size,
+// circle or box included.
+void TstVisualitza::triesAEscala()
+{
+    QFETCH(QByteArray, grup);
+    QFETCH(int, item);
+    Finestra f;
+    TFTria tria(f.sessio, &f.form);
+    MostraIActiva(tria);
+    ClicaRadio(tria, "RGGeneral", 1); // every table's own choice shown
+    QAbstractButton* boto = grup.isEmpty()
+                                ? &Control<QAbstractButton>(tria, "CBTornaAPreguntar")
+                                : static_cast<QAbstractButton*>(
+                                      Control<ui::GrupRadio>(tria, grup.constData()).boto(item));
+    QVERIFY(boto && boto->isVisible());
+    const MidesDeTria usual = Mides(*boto);
+    QVERIFY2(usual.toc.width() >= 24 && usual.toc.height() >= 24,
+             qPrintable(QStringLiteral("%1 x %2").arg(usual.toc.width()).arg(usual.toc.height())));
+    QVERIFY(usual.toc.contains(usual.indicador));
+    QVERIFY(boto->rect().contains(usual.toc));
+
+    PosaAEscala(tria, 200);
+    const MidesDeTria doble = Mides(*boto);
+    const auto dues = [](int abans, int ara) { return std::abs(ara - 2 * abans) <= 2; };
+    QVERIFY2(
+        dues(usual.indicador.width(), doble.indicador.width()) &&
+            dues(usual.indicador.height(), doble.indicador.height()),
+        qPrintable(
+            QStringLiteral("%1 x %2").arg(doble.indicador.width()).arg(doble.indicador.height())));
+    QVERIFY2(dues(usual.toc.height(), doble.toc.height()),
+             qPrintable(QString::number(doble.toc.height())));
+    // The caption's width grows with its font, not always exactly twice.
+    QVERIFY2(std::abs(doble.toc.width() - 2 * usual.toc.width()) <= usual.toc.width() / 10,
+             qPrintable(QString::number(doble.toc.width())));
+
+    // A press at the far corner of that area, away from circle and caption,
+    // takes the choice.
+    PosaAEscala(tria, 100);
+    const bool abans = boto->isChecked();
+    QTest::mouseClick(boto, Qt::LeftButton, {}, usual.toc.bottomRight() - QPoint(1, 1));
+    QVERIFY(boto->isChecked() != abans);
+    QTest::mouseClick(boto, Qt::LeftButton, {}, usual.toc.topLeft() + QPoint(1, 1));
+    QCOMPARE(boto->isChecked(), grup.isEmpty() ? abans : !abans);
+    tria.close();
+}
+
+// The help text's scroll bar grows with the program's size.
+void TstVisualitza::barresAEscala()
+{
+    Finestra f;
+    TFAjuda ajuda(&f.form);
+    ajuda.Mostra();
+    QVERIFY(QTest::qWaitForWindowExposed(&ajuda));
+    QScrollBar& barra = *Control<QTextEdit>(ajuda, "EdExplicacio").verticalScrollBar();
+    QTRY_VERIFY(barra.isVisible());
+    const int usual = barra.width();
+    PosaAEscala(ajuda, 200);
+    QTRY_COMPARE(barra.width(), 2 * usual);
+    PosaAEscala(ajuda, 100);
+    QTRY_COMPARE(barra.width(), usual);
+}
+
+void TstVisualitza::alCostat_data()
+{
+    QTest::addColumn<QRect>("pantalla");
+    QTest::addColumn<QRect>("principal");
+    QTest::addColumn<QRect>("camp");
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<QRect>("lloc");
+    const QRect ampla(0, 0, 1920, 1040);
+    const QRect mitjana(0, 0, 1024, 740);
+    const QSize ajuda(500, 700);
+    QTest::newRow("a la dreta") << ampla << QRect(100, 135, 640, 400) << QRect(300, 300, 100, 30)
+                                << ajuda << QRect(740, 135, 500, 700);
+    QTest::newRow("tocant la vora dreta")
+        << ampla << QRect(100, 135, 1320, 400) << QRect(300, 300, 100, 30) << ajuda
+        << QRect(1420, 135, 500, 700);
+    QTest::newRow("sense lloc a la dreta: a l'esquerra")
+        << ampla << QRect(1200, 100, 640, 400) << QRect(1300, 300, 100, 30) << ajuda
+        << QRect(700, 100, 500, 700);
+    QTest::newRow("a baix de tot: puja fins a cabre")
+        << ampla << QRect(100, 700, 640, 300) << QRect(300, 800, 100, 30) << ajuda
+        << QRect(740, 340, 500, 700);
+    QTest::newRow("en una pantalla d'un altre lloc")
+        << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 640, 400) << QRect(2100, 200, 100, 30)
+        << ajuda << QRect(2560, 0, 500, 700);
+    QTest::newRow("sense lloc al costat: a la vora dreta, lluny del camp")
+        << mitjana << QRect(0, 0, 800, 500) << QRect(100, 200, 200, 30) << ajuda
+        << QRect(524, 0, 500, 700);
+    QTest::newRow("el camp a la dreta: a la vora esquerra")
+        << mitjana << QRect(0, 0, 800, 500) << QRect(600, 200, 200, 30) << ajuda
+        << QRect(0, 0, 500, 700);
+    QTest::newRow("el camp d'un costat a l'altre: a sota, mes baixa")
+        << mitjana << QRect(0, 0, 1000, 600) << QRect(50, 100, 900, 40) << ajuda
+        << QRect(524, 140, 500, 600);
+    QTest::newRow("el camp a baix: a sobre, mes baixa")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 500, 900, 40) << ajuda
+        << QRect(524, 0, 500, 500);
+    QTest::newRow("sense lloc enlloc: a la vora dreta")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 150, 900, 450) << ajuda
+        << QRect(524, 0, 500, 700);
+    QTest::newRow("mes gran que la pantalla, sense camp")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect() << QSize(1200, 900)
+        << QRect(0, 0, 1024, 740);
+    QTest::newRow("mes gran que la pantalla: sota el camp")
+        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 200, 900, 40) << QSize(1200, 900)
+        << QRect(0, 240, 1024, 500);
+}
+
+// Where the help goes, on screens of each size: beside the main window where
+// there is room, and clear of the answer where it can be.
+void TstVisualitza::alCostat()
+{
+    QFETCH(QRect, pantalla);
+    QFETCH(QRect, principal);
+    QFETCH(QRect, camp);
+    QFETCH(QSize, mida);
+    QFETCH(QRect, lloc);
+    QCOMPARE(ui::AlCostat(principal, mida, 200, camp, pantalla), lloc);
+}
+
+// F1 opens the help clear of the answer field, whole on the screen, at the
+// usual size and at the largest the main window reaches.
+void TstVisualitza::ajudaAlCostat()
+{
+    Finestra f;
+    const QRect pantalla = f.form.screen()->availableGeometry();
+    f.form.move(pantalla.topLeft());
+    QTRY_COMPARE(f.form.frameGeometry().topLeft(), pantalla.topLeft());
+    const auto obre = [&] {
+        Prem(Qt::Key_F1);
+        auto* ajuda = f.form.findChild<TFAjuda*>();
+        QVERIFY(ajuda);
+        QVERIFY(QTest::qWaitForWindowActive(ajuda));
+        const QRect camp(f.resultat().mapToGlobal(QPoint(0, 0)), f.resultat().size());
+        QVERIFY2(!ajuda->frameGeometry().intersects(camp),
+                 qPrintable(QStringLiteral("%1 %2")
+                                .arg(ui::Escala())
+                                .arg(QDebug::toString(ajuda->frameGeometry()))));
+        QVERIFY(pantalla.contains(ajuda->frameGeometry()));
+        ajuda->close();
+        QTRY_VERIFY(f.form.isActiveWindow());
+    };
+    obre();
+    while (Control<QAction>(f.form, "ActAmplia").isEnabled())
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(ui::Escala() > 100);
+    obre();
+}
+
+// The help opened at twice the size is, back at the usual size, as one
+// opened there: its text as wide and its button as large.
+void TstVisualitza::ajudaAQualsevolMida()
+{
+    Finestra f;
+    TFAjuda usual(&f.form);
+    usual.Mostra();
+    const int amplada = Control<QTextEdit>(usual, "EdExplicacio").minimumWidth();
+    const QSize boto = Control<QPushButton>(usual, "BtTancar").size();
+    usual.close();
+    ui::PosaEscala(200);
+    TFAjuda gran(&f.form);
+    gran.Mostra();
+    auto& text = Control<QTextEdit>(gran, "EdExplicacio");
+    auto& tancar = Control<QPushButton>(gran, "BtTancar");
+    QVERIFY2(std::abs(text.minimumWidth() - 2 * amplada) <= 2,
+             qPrintable(QString::number(text.minimumWidth())));
+    QTRY_COMPARE(tancar.size(), 2 * boto);
+    PosaAEscala(gran, 100);
+    QVERIFY2(std::abs(text.minimumWidth() - amplada) <= 1,
+             qPrintable(QString::number(text.minimumWidth())));
+    QTRY_COMPARE(tancar.size(), boto);
+}
+
+void TstVisualitza::espaiAbansDeLesDreceres_data()
+{
+    QTest::addColumn<int>("escala");
+    for (const int pas : ui::PassosDEscala)
+        QTest::addRow("%d %%", pas) << pas;
+}
+
+// At every size each shortcut stands clear of its caption, as drawn: the
+// menus, shown once at the usual size, are laid out again at the new one.
+void TstVisualitza::espaiAbansDeLesDreceres()
+{
+    QFETCH(int, escala);
+    Finestra f;
+    const std::array<QMenu*, 2> menus{&Control<QMenu>(f.form, "MVisualitza"),
+                                      &Control<QMenu>(f.form, "MAjuda")};
+    const QPoint lloc = f.form.mapToGlobal(QPoint(0, 0));
+    for (QMenu* menu : menus) {
+        menu->popup(lloc);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->hide();
+    }
+    ui::PosaEscala(escala);
+    for (QMenu* menu : menus) {
+        menu->popup(lloc);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage imatge = menu->grab().toImage();
+        DesaCaptura(*menu, QStringLiteral("menu-%1-%2").arg(menu->objectName()).arg(escala));
+        const QFontMetrics lletra(menu->font());
+        const int separacio = 2 * lletra.averageCharWidth();
+        for (QAction* accio : menu->actions()) {
+            if (accio->shortcut().isEmpty())
+                continue;
+            const QRect item = menu->actionGeometry(accio);
+            const QColor fons = imatge.pixelColor(item.right() - 3, item.top() + 1);
+            // The columns something is drawn in, the menu's frame apart: a
+            // line along the edges of the first and last items.
+            std::vector<int> tinta;
+            const int dalt = item.top() + 2;
+            const int baix = item.bottom() - 2;
+            for (int x = item.left(); x <= item.right(); ++x) {
+                int tenyits = 0;
+                for (int y = dalt; y <= baix; ++y)
+                    tenyits +=
+                        std::abs(imatge.pixelColor(x, y).lightness() - fons.lightness()) > 40;
+                if (tenyits > 0 && tenyits <= baix - dalt)
+                    tinta.push_back(x);
+            }
+            const QString titol = accio->text().remove(QLatin1Char('&'));
+            QVERIFY2(!tinta.empty(), qPrintable(titol));
+            // A glyph's softened edge may reach a pixel past its advance.
+            const int fiTitol = tinta.front() + lletra.horizontalAdvance(titol);
+            const auto dinsDeLEspai = std::find_if(tinta.begin(), tinta.end(), [&](int x) {
+                return x > fiTitol + 1 && x < fiTitol + separacio;
+            });
+            QVERIFY2(dinsDeLEspai == tinta.end(),
+                     qPrintable(QStringLiteral("%1: drawn at %2, the caption ends at %3")
+                                    .arg(titol)
+                                    .arg(*dinsDeLEspai)
+                                    .arg(fiTitol)));
+            // The shortcut is there, whole, after the gap.
+            QVERIFY2(tinta.back() >= fiTitol + separacio +
+                                         lletra.horizontalAdvance(
+                                             accio->shortcut().toString(QKeySequence::NativeText)) -
+                                         2,
+                     qPrintable(titol));
+        }
+        menu->hide();
+    }
 }
 
 void TstVisualitza::pantallaTactil()

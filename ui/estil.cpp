@@ -3,6 +3,7 @@
 
 #include "ui/estil.h"
 
+#include "ui/escala.h"
 #include "ui/icona.h"
 
 #include <QPainter>
@@ -11,6 +12,67 @@
 #include <algorithm>
 
 namespace xifrolet::ui {
+
+namespace {
+
+// The least height and width of a choice at the usual size.
+constexpr int CostatDUnaTria = 24;
+
+int AEscala(int pixels)
+{
+    return qRound(pixels * Escala() / 100.0);
+}
+
+} // namespace
+
+int Estil::pixelMetric(PixelMetric metrica, const QStyleOption* opcio, const QWidget* control) const
+{
+    const int mida = QProxyStyle::pixelMetric(metrica, opcio, control);
+    switch (metrica) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_RadioButtonLabelSpacing:
+    case PM_CheckBoxLabelSpacing:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
+        return AEscala(mida);
+    default:
+        return mida;
+    }
+}
+
+QSize Estil::sizeFromContents(ContentsType tipus, const QStyleOption* opcio, const QSize& mida,
+                              const QWidget* control) const
+{
+    const QSize propia = QProxyStyle::sizeFromContents(tipus, opcio, mida, control);
+    if (tipus == CT_RadioButton || tipus == CT_CheckBox) {
+        const int costat = AEscala(CostatDUnaTria);
+        return propia.expandedTo(QSize(costat, costat));
+    }
+    // Some styles widen the column of check marks with an item's height but
+    // leave it out of the item's width: at a large size that took the gap
+    // before the shortcut, which then read as part of the caption. An item's
+    // height more keeps a gap at every size.
+    if (tipus == CT_MenuItem && opcio && opcio->type == QStyleOption::SO_MenuItem &&
+        static_cast<const QStyleOptionMenuItem*>(opcio)->text.contains(QLatin1Char('\t')))
+        return propia + QSize(propia.height(), 0);
+    return propia;
+}
+
+QRect Estil::subElementRect(SubElement element, const QStyleOption* opcio,
+                            const QWidget* control) const
+{
+    QRect lloc = QProxyStyle::subElementRect(element, opcio, control);
+    if (!opcio || (element != SE_RadioButtonClickRect && element != SE_CheckBoxClickRect))
+        return lloc;
+    lloc.setTop(opcio->rect.top());
+    lloc.setBottom(opcio->rect.bottom());
+    lloc.setWidth(std::min(std::max(lloc.width(), AEscala(CostatDUnaTria)),
+                           opcio->rect.right() + 1 - lloc.left()));
+    return lloc;
+}
 
 void Estil::drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, QPainter* pintor,
                           const QWidget* control) const

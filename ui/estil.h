@@ -8,7 +8,13 @@
 namespace xifrolet::ui {
 
 // The program's style: the desktop's own (or the one asked for with -style),
-// drawing everything as it does but for two things.
+// drawing everything as it does but for these things.
+// - What the style measures in pixels of its own, as radio circles, check
+//   boxes and scroll bars, grows with the program's size as the texts do.
+// - A radio button or a check box takes a press anywhere on its circle or box
+//   and its caption, over the whole height of the control, and is never less
+//   than a fingertip high and wide: 24 pixels at the usual size.
+// - A menu keeps a gap before each shortcut, at every size.
 // - Some styles draw an empty radio circle in shades of the window's colour,
 //   which on a dark theme all but vanish: every circle gets a ring in a shade
 //   of the text colour, whatever the theme.
@@ -20,6 +26,12 @@ namespace xifrolet::ui {
 class Estil : public QProxyStyle {
     Q_OBJECT
 public:
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opcio = nullptr,
+                    const QWidget* control = nullptr) const override;
+    QSize sizeFromContents(ContentsType tipus, const QStyleOption* opcio, const QSize& mida,
+                           const QWidget* control) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* opcio,
+                         const QWidget* control) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, QPainter* pintor,
                        const QWidget* control = nullptr) const override;
     QIcon standardIcon(StandardPixmap quina, const QStyleOption* opcio = nullptr,
