@@ -3,8 +3,14 @@
 
 #include "ui/desplacable.h"
 
+#include "ui/escala.h"
+#include "ui/etiqueta.h"
+
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -22,8 +28,9 @@ constexpr int LiniesMinimes = 3;
 int AlcadaMinima(QWidget& finestra, const QList<Desplacable*>& arees)
 {
     QLayout* disposicio = finestra.layout();
+    const int minima = finestra.minimumSizeHint().height();
     if (!disposicio || !disposicio->hasHeightForWidth())
-        return finestra.minimumSizeHint().height();
+        return minima;
     for (Desplacable* area : arees)
         area->setMaximumHeight(area->minimumSizeHint().height());
     disposicio->invalidate();
@@ -31,7 +38,57 @@ int AlcadaMinima(QWidget& finestra, const QList<Desplacable*>& arees)
     for (Desplacable* area : arees)
         area->setMaximumHeight(QWIDGETSIZE_MAX);
     disposicio->invalidate();
-    return alcada;
+    return std::max(alcada, minima);
+}
+
+constexpr const char* NomDelContingut = "xifrolet-contingut";
+
+// Holds the whole of a window's contents where the screen is too short for
+// them: as wide as they are, with room for the scroll bar, and as tall as
+// the screen lets it.
+class Contingut : public QScrollArea {
+public:
+    explicit Contingut(QWidget& finestra) : QScrollArea(&finestra)
+    {
+        setObjectName(QLatin1String(NomDelContingut));
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize sizeHint() const override
+    {
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize minima = widget()->minimumSizeHint();
+        return {minima.width() + verticalScrollBar()->sizeHint().width(),
+                std::min(minima.height(), fontMetrics().lineSpacing() * LiniesMinimes)};
+    }
+};
+
+// Moves the window's contents, layout and all, into a Contingut that fills
+// the window, and makes the window wider by its scroll bar.
+void EmbolcallaElContingut(QWidget& finestra)
+{
+    QLayout* disposicio = finestra.layout();
+    if (!disposicio ||
+        finestra.findChild<Contingut*>(QLatin1String(NomDelContingut), Qt::FindDirectChildrenOnly))
+        return;
+    const QSize mida = finestra.size();
+    auto* area = new Contingut(finestra);
+    auto* contingut = new QWidget(area);
+    // Qt takes the layout from the window, and its controls with it.
+    contingut->setLayout(disposicio);
+    area->setWidget(contingut);
+    auto* marc = new QVBoxLayout(&finestra);
+    marc->setContentsMargins(0, 0, 0, 0);
+    marc->addWidget(area);
+    // The controls show with it, now, as they did in the window.
+    area->show();
+    finestra.resize(mida + QSize(area->verticalScrollBar()->sizeHint().width(), 0));
 }
 
 } // namespace
@@ -84,23 +141,33 @@ void CapALaPantalla(QWidget& finestra)
     const QScreen* pantalla = finestra.screen();
     if (!pantalla)
         return;
-    const QRect lloc = pantalla->availableGeometry();
     // The frame's title bar and borders are the window manager's, outside the
     // window's own size.
-    const QSize marc = finestra.frameGeometry().size() - finestra.size();
+    const QSize lliure = pantalla->availableGeometry().size().shrunkBy(Marc(finestra));
+    // Narrower first: lines that wrap then take more height.
+    const int amplada = std::max(lliure.width(), finestra.minimumSizeHint().width());
+    if (finestra.width() > amplada) {
+        finestra.resize(amplada, finestra.height());
+        FesLloc(finestra);
+    }
     const QList<Desplacable*> arees = finestra.findChildren<Desplacable*>();
-    const int alcadaMaxima = std::max(lloc.height() - marc.height(), AlcadaMinima(finestra, arees));
-    const bool retallada = finestra.height() > alcadaMaxima;
+    // Too short a screen even for what does not scroll: the whole scrolls,
+    // where the screen is wide enough for it and its scroll bar.
+    const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &finestra);
+    if (AlcadaMinima(finestra, arees) > lliure.height() &&
+        finestra.minimumSizeHint().width() + barra <= lliure.width()) {
+        EmbolcallaElContingut(finestra);
+        finestra.resize(
+            std::min(std::max(finestra.width(), finestra.sizeHint().width()), lliure.width()),
+            finestra.height());
+    }
+    // Where even that does not fit, nothing is squeezed: it all shows, past
+    // the screen's edge.
+    const bool retallada =
+        finestra.height() > lliure.height() && AlcadaMinima(finestra, arees) <= lliure.height();
     if (retallada)
-        finestra.resize(finestra.width(), alcadaMaxima);
-    const QRect ocupa = finestra.frameGeometry();
-    QPoint posicio = finestra.pos();
-    if (ocupa.right() > lloc.right())
-        posicio.setX(std::max(lloc.left(), lloc.right() - ocupa.width() + 1));
-    if (ocupa.bottom() > lloc.bottom())
-        posicio.setY(std::max(lloc.top(), lloc.bottom() - ocupa.height() + 1));
-    if (posicio != finestra.pos())
-        finestra.move(posicio);
+        finestra.resize(finestra.width(), lliure.height());
+    DinsDeLaPantalla(finestra, finestra.size());
     for (Desplacable* area : arees)
         area->setFocusPolicy(retallada ? Qt::StrongFocus : Qt::NoFocus);
 }
