@@ -155,6 +155,7 @@ int AlcadaNecessaria(QWidget& finestra, const QSize& minima, int amplada)
 }
 
 QMargins MarcMinim;
+QMargins MarcVist; // the last frame a window had
 
 QMargins MarcMostrat(const QWidget& finestra)
 {
@@ -388,6 +389,11 @@ QMargins Marc(const QWidget& finestra)
                 marc = MesGran(marc, MarcMostrat(*altra));
         }
     }
+    // A window that has closed, as the dialogs before the main window.
+    if (marc.isNull())
+        marc = MarcVist;
+    else
+        MarcVist = marc;
     if (marc.isNull()) {
         const QStyle* estil = finestra.style();
         const int vora = estil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &finestra);

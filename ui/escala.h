@@ -65,7 +65,8 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio);
 // The window manager's frame round a window: its title bar and borders. A
 // window not yet shown has none yet, on X11 until the window manager has
 // framed it; it is counted then as the frame of another of the program's
-// windows, or, before any has shown, as the style's idea of a title bar.
+// windows, or of the last one framed, or, before any has been, as the
+// style's idea of a title bar.
 // Never less than PosaMarcMinim asks.
 QMargins Marc(const QWidget& finestra);
 
