@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -514,6 +515,12 @@ void TstDisseny::capALaPantalla()
         finestra.layout()->activate();
         const QStringList retalls = disseny::Retalls(finestra);
         QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+        // Whatever scrolls, the buttons stay in view.
+        for (const QPushButton* boto : finestra.findChildren<QPushButton*>()) {
+            if (boto->isVisible())
+                QVERIFY2(boto->visibleRegion().boundingRect() == boto->rect(),
+                         qPrintable(boto->objectName()));
+        }
     };
     Sessio sessio = SessioLliure();
     switch (quina) {

@@ -6,6 +6,8 @@
 #include "ui/escala.h"
 #include "ui/etiqueta.h"
 
+#include <QAbstractButton>
+#include <QGridLayout>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace xifrolet::ui {
 
@@ -69,8 +73,54 @@ public:
     }
 };
 
+// Whether a layout's item holds only buttons, and what spaces them out.
+bool NomesBotons(QLayoutItem& item)
+{
+    if (item.spacerItem())
+        return true;
+    if (QWidget* control = item.widget())
+        return qobject_cast<QAbstractButton*>(control) != nullptr;
+    QLayout* disposicio = item.layout();
+    if (!disposicio || disposicio->count() == 0)
+        return false;
+    for (int i = 0; i < disposicio->count(); ++i) {
+        if (!NomesBotons(*disposicio->itemAt(i)))
+            return false;
+    }
+    return true;
+}
+
+// Takes out of a grid its last row where it holds only buttons.
+std::vector<QLayoutItem*> TreuElsBotons(QLayout& disposicio)
+{
+    auto* graella = qobject_cast<QGridLayout*>(&disposicio);
+    if (!graella)
+        return {};
+    int darrera = -1;
+    std::vector<int> fila;
+    for (int i = 0; i < graella->count(); ++i) {
+        int r = 0, c = 0, files = 0, columnes = 0;
+        graella->getItemPosition(i, &r, &c, &files, &columnes);
+        if (r > darrera) {
+            darrera = r;
+            fila.clear();
+        }
+        if (r == darrera)
+            fila.push_back(i);
+    }
+    for (const int i : fila) {
+        if (!NomesBotons(*graella->itemAt(i)))
+            return {};
+    }
+    std::vector<QLayoutItem*> botons;
+    for (auto i = fila.rbegin(); i != fila.rend(); ++i)
+        botons.insert(botons.begin(), graella->takeAt(*i));
+    return botons;
+}
+
 // Moves the window's contents, layout and all, into a Contingut that fills
-// the window, and makes the window wider by its scroll bar.
+// the window, and makes the window wider by its scroll bar. The buttons of
+// its last row stay in view, under what scrolls.
 void EmbolcallaElContingut(QWidget& finestra)
 {
     QLayout* disposicio = finestra.layout();
@@ -78,6 +128,10 @@ void EmbolcallaElContingut(QWidget& finestra)
         finestra.findChild<Contingut*>(QLatin1String(NomDelContingut), Qt::FindDirectChildrenOnly))
         return;
     const QSize mida = finestra.size();
+    const QMargins marges = disposicio->contentsMargins();
+    auto* graella = qobject_cast<QGridLayout*>(disposicio);
+    const int espai = graella ? graella->verticalSpacing() : disposicio->spacing();
+    const std::vector<QLayoutItem*> botons = TreuElsBotons(*disposicio);
     auto* area = new Contingut(finestra);
     auto* contingut = new QWidget(area);
     // Qt takes the layout from the window, and its controls with it.
@@ -85,7 +139,24 @@ void EmbolcallaElContingut(QWidget& finestra)
     area->setWidget(contingut);
     auto* marc = new QVBoxLayout(&finestra);
     marc->setContentsMargins(0, 0, 0, 0);
+    marc->setSpacing(0);
     marc->addWidget(area);
+    if (!botons.empty()) {
+        auto* peu = new QVBoxLayout;
+        peu->setContentsMargins(marges.left(), std::max(espai, 0), marges.right(), marges.bottom());
+        for (QLayoutItem* item : botons) {
+            if (QWidget* control = item->widget()) {
+                // The item only; the button lives on in the window.
+                const std::unique_ptr<QLayoutItem> lliure(item);
+                peu->addWidget(control, 0, item->alignment());
+            } else if (QLayout* fila = item->layout()) {
+                peu->addLayout(fila);
+            } else {
+                peu->addItem(item);
+            }
+        }
+        marc->addLayout(peu);
+    }
     // The controls show with it, now, as they did in the window.
     area->show();
     finestra.resize(mida + QSize(area->verticalScrollBar()->sizeHint().width(), 0));
