@@ -497,9 +497,13 @@ void TstDisseny::capALaPantalla()
     QFETCH(QSize, mida);
     QFETCH(int, escala);
     QFETCH(Quina, quina);
-    // Scaled, as on a HiDPI desktop, the screens of those pixels are smaller.
+    // Scaled, as on a HiDPI desktop, the screens of those pixels are smaller;
+    // and only tests/pantalles.json, handed to the offscreen platform, adds
+    // them.
     if (mida.isEmpty() && QGuiApplication::primaryScreen()->devicePixelRatio() > 1)
         QSKIP("no screen of these sizes in device-independent pixels");
+    if (mida.isEmpty() && !qEnvironmentVariable("QT_QPA_PLATFORM").contains(u"configfile="))
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
     QScreen* pantalla = PantallaDe(mida);
     QVERIFY(pantalla);
     ui::PosaMarcMinim(MarcDeProva);
