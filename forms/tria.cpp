@@ -6,6 +6,7 @@
 #include "ui_tria.h"
 
 #include "core/sessio.h"
+#include "ui/desplacable.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -73,6 +74,8 @@ void TFTria::RGGeneralClick()
         m_ui->PnTaules->show();
         m_ui->RGTipusPreguntes->hide();
         m_sessio.TriaDiversesTaules();
+        // Grown by the tables, it may no longer fit on a small screen.
+        ui::CapALaPantalla(*this);
     }
     m_ui->RGTaules->setItemIndex(-1);
 }
@@ -86,6 +89,7 @@ void TFTria::RGTaulesClick()
     const bool apareix = m_ui->RGTipusPreguntes->isHidden();
     m_ui->RGTipusPreguntes->show();
     m_ui->RGTipusPreguntes->setItemIndex(tipus);
+    ui::CapALaPantalla(*this);
     // The group comes into view with the first table chosen, by Space or a
     // click; the focus goes to it so that a screen reader says so. The arrows,
     // which then change the table, leave the focus among the tables.

@@ -9,19 +9,23 @@
 #include "forms/inffin.h"
 #include "forms/nom.h"
 #include "forms/sobre.h"
+#include "forms/taula.h"
 #include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/escala.h"
 #include "ui/estil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace xifrolet;
@@ -209,9 +213,69 @@ void AfegeixEstats(const QString& prefix, qreal punts, int escala = 100)
         << punts << escala << false << Estat::Ajuda << QString() << 0;
 }
 
+// The windows that must fit on a small screen.
+enum class Quina { Nom, Tria, Taula, TaulaAmbTeclat, InformeLlarg, Sobre, Ajuda };
+
+// A frame as a window manager draws it: a title bar and thin borders.
+const QMargins MarcDeProva(1, 26, 1, 6);
+
+// The screens of a netbook, an old classroom monitor and a larger one,
+// beside the usual one.
+const QSize Pantalles[] = {{1024, 600}, {1024, 768}, {1280, 1024}};
+
+QScreen* PantallaDe(const QSize& mida)
+{
+    for (QScreen* pantalla : QGuiApplication::screens()) {
+        if (pantalla->geometry().size() == mida)
+            return pantalla;
+    }
+    return nullptr;
+}
+
+// Puts a window not shown yet on `pantalla`, where it would appear on a
+// screen at the desktop's corner. The drill window's design puts its left
+// edge a pixel past the screen's, which the window manager takes back.
+void Porta(QWidget& finestra, QScreen& pantalla)
+{
+    const QPoint lloc(std::max(0, finestra.x()), std::max(0, finestra.y()));
+    finestra.setScreen(&pantalla);
+    finestra.move(pantalla.availableGeometry().topLeft() + lloc);
+}
+
+// The steps the drill window reaches on that screen, one after the other.
+QList<int> PassosPermesos(QScreen& pantalla)
+{
+    QList<int> passos;
+    Sessio sessio = SessioLliure();
+    TForm1 form(sessio);
+    Porta(form, pantalla);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return passos;
+    for (const int escala : ui::PassosDEscala) {
+        if (!ui::CanviaEscala(escala))
+            break;
+        passos << escala;
+    }
+    ui::CanviaEscala(ui::PassosDEscala.front());
+    return passos;
+}
+
+// A report with 30 products to practise, the widest ones, for a long name.
+ResumDeSessio InformeLlarg()
+{
+    ResumDeSessio resum{Ws.toStdString(), false, 0, 1000, 10, CalculaPuntuacio(10, 1000), {}};
+    for (int taula = 9; resum.PerRepassar.size() < 30; --taula) {
+        for (int factor = 10; factor >= 0 && resum.PerRepassar.size() < 30; --factor)
+            resum.PerRepassar.push_back({taula, factor});
+    }
+    return resum;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Estat)
+Q_DECLARE_METATYPE(Quina)
 
 class TstDisseny : public QObject {
     Q_OBJECT
@@ -226,6 +290,8 @@ private slots:
     void glifsAmbTemaFosc_data();
     void glifsAmbTemaFosc();
     void cerclesAmbTemaFosc();
+    void capALaPantalla_data();
+    void capALaPantalla();
 
 private:
     QFont m_lletraDelEscriptori;
@@ -242,6 +308,7 @@ void TstDisseny::initTestCase()
 void TstDisseny::cleanup()
 {
     ui::PosaEscala(ui::PassosDEscala.front());
+    ui::PosaMarcMinim({});
     QApplication::setFont(m_lletraDelEscriptori);
     QApplication::setPalette(m_paleta);
 }
@@ -300,8 +367,9 @@ void TstDisseny::resNoEsRetalla()
                 finestra.resize(finestra.width(), alcada);
                 QTRY_COMPARE(finestra.height(), alcada);
                 finestra.layout()->activate();
-                const QStringList retalls = disseny::Retalls(finestra);
-                QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+                // The list's scroll bar, as it appears, narrows what it shows.
+                QTRY_VERIFY2(disseny::Retalls(finestra).isEmpty(),
+                             qPrintable(disseny::Retalls(finestra).join(QStringLiteral("\n  "))));
                 auto& area = Control<QScrollArea>(finestra, "SbPerRepassar");
                 auto& etiqueta = Control<QLabel>(finestra, "LbPerRepassar");
                 QVERIFY(etiqueta.isVisible());
@@ -379,6 +447,156 @@ void TstDisseny::cerclesAmbTemaFosc()
         const QStringList febles = disseny::CerclesFebles(tria);
         QVERIFY2(febles.isEmpty(), qPrintable(febles.join(QStringLiteral("\n  "))));
     });
+}
+
+// On a netbook's screen and larger ones, at every step the drill window
+// allows there, each window lies on the screen, frame and all, and shows
+// everything: what does not fit scrolls inside it.
+void TstDisseny::capALaPantalla_data()
+{
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<int>("escala");
+    QTest::addColumn<Quina>("quina");
+    struct Cas {
+        const char* nom;
+        Quina quina;
+    };
+    const Cas finestres[] = {{"nom", Quina::Nom},
+                             {"tria", Quina::Tria},
+                             {"taula", Quina::Taula},
+                             {"taula amb teclat", Quina::TaulaAmbTeclat},
+                             {"informe amb 30", Quina::InformeLlarg},
+                             {"sobre", Quina::Sobre},
+                             {"ajuda", Quina::Ajuda}};
+    ui::PosaMarcMinim(MarcDeProva);
+    int pantalles = 0;
+    for (const QSize& mida : Pantalles) {
+        QScreen* pantalla = PantallaDe(mida);
+        // On a HiDPI screen of the same pixels there is no such screen.
+        if (!pantalla)
+            continue;
+        ++pantalles;
+        const QList<int> passos = PassosPermesos(*pantalla);
+        QVERIFY2(!passos.isEmpty(),
+                 qPrintable(QStringLiteral("%1 x %2: the usual size does not fit")
+                                .arg(mida.width())
+                                .arg(mida.height())));
+        for (const int escala : passos) {
+            for (const Cas& cas : finestres)
+                QTest::addRow("%dx%d, %d %%, %s", mida.width(), mida.height(), escala, cas.nom)
+                    << mida << escala << cas.quina;
+        }
+    }
+    ui::PosaMarcMinim({});
+    if (pantalles == 0)
+        QTest::newRow("cap pantalla petita") << QSize() << 100 << Quina::Taula;
+}
+
+void TstDisseny::capALaPantalla()
+{
+    QFETCH(QSize, mida);
+    QFETCH(int, escala);
+    QFETCH(Quina, quina);
+    // Scaled, as on a HiDPI desktop, the screens of those pixels are smaller;
+    // and only tests/pantalles.json, handed to the offscreen platform, adds
+    // them.
+    if (mida.isEmpty() && QGuiApplication::primaryScreen()->devicePixelRatio() > 1)
+        QSKIP("no screen of these sizes in device-independent pixels");
+    if (mida.isEmpty() && !qEnvironmentVariable("QT_QPA_PLATFORM").contains(u"configfile="))
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
+    QScreen* pantalla = PantallaDe(mida);
+    QVERIFY(pantalla);
+    ui::PosaMarcMinim(MarcDeProva);
+    const auto comprova = [pantalla](QWidget& finestra) {
+        const QRect lloc = pantalla->availableGeometry();
+        QCOMPARE(finestra.screen(), pantalla);
+        const QRect ocupa(finestra.pos(), finestra.size().grownBy(MarcDeProva));
+        QVERIFY2(lloc.contains(ocupa), qPrintable(QStringLiteral("%1,%2 %3 x %4 with its frame")
+                                                      .arg(ocupa.x())
+                                                      .arg(ocupa.y())
+                                                      .arg(ocupa.width())
+                                                      .arg(ocupa.height())));
+        finestra.layout()->activate();
+        const QStringList retalls = disseny::Retalls(finestra);
+        QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+        // Whatever scrolls, the buttons stay in view.
+        for (const QPushButton* boto : finestra.findChildren<QPushButton*>()) {
+            if (boto->isVisible())
+                QVERIFY2(boto->visibleRegion().boundingRect() == boto->rect(),
+                         qPrintable(boto->objectName()));
+        }
+    };
+    Sessio sessio = SessioLliure();
+    switch (quina) {
+    case Quina::Taula:
+    case Quina::TaulaAmbTeclat: {
+        TForm1 form(sessio);
+        Porta(form, *pantalla);
+        MostraIActiva(form);
+        QVERIFY(ui::CanviaEscala(escala));
+        auto& teclat = Control<QAction>(form, "ActTeclat");
+        if (teclat.isChecked() != (quina == Quina::TaulaAmbTeclat))
+            teclat.trigger();
+        QCOMPARE(Control<QWidget>(form, "PnTeclat").isVisible(), quina == Quina::TaulaAmbTeclat);
+        comprova(form);
+        return;
+    }
+    case Quina::Nom: {
+        ui::PosaEscala(escala);
+        TFNom nom(sessio, nullptr);
+        Porta(nom, *pantalla);
+        MostraIActiva(nom);
+        Escriu(Ws);
+        comprova(nom);
+        return;
+    }
+    case Quina::Tria: {
+        ui::PosaEscala(escala);
+        sessio.PosaTornaAPreguntar(true);
+        TFTria tria(sessio, nullptr);
+        Porta(tria, *pantalla);
+        MostraIActiva(tria);
+        ClicaRadio(tria, "RGGeneral", 1);
+        comprova(tria);
+        return;
+    }
+    case Quina::InformeLlarg: {
+        ui::PosaEscala(escala);
+        TFInformeFinal informe(InformeLlarg(), nullptr);
+        Porta(informe, *pantalla);
+        MostraIActiva(informe);
+        comprova(informe);
+        // The list takes the report's whole width under its lines, and holds
+        // every product, scrolling if it must.
+        auto& area = Control<QScrollArea>(informe, "SbPerRepassar");
+        auto& etiqueta = Control<QLabel>(informe, "LbPerRepassar");
+        QVERIFY(area.isVisible());
+        const QWidget& linies = *area.parentWidget();
+        const QMargins marges = linies.layout()->contentsMargins();
+        QTRY_COMPARE(area.width(), linies.width() - marges.left() - marges.right());
+        QVERIFY(area.y() > Control<QWidget>(informe, "Image1").geometry().bottom());
+        QVERIFY(etiqueta.width() <= area.viewport()->width());
+        QTRY_VERIFY(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()));
+        return;
+    }
+    case Quina::Sobre: {
+        ui::PosaEscala(escala);
+        TAboutBox sobre(nullptr);
+        Porta(sobre, *pantalla);
+        MostraIActiva(sobre);
+        comprova(sobre);
+        return;
+    }
+    case Quina::Ajuda: {
+        ui::PosaEscala(escala);
+        TFAjuda ajuda(nullptr);
+        Porta(ajuda, *pantalla);
+        ajuda.Mostra();
+        QVERIFY(QTest::qWaitForWindowActive(&ajuda));
+        comprova(ajuda);
+        return;
+    }
+    }
 }
 
 QTEST_MAIN(TstDisseny)

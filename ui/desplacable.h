@@ -22,9 +22,11 @@ public:
     QSize minimumSizeHint() const override;
 };
 
-// Makes a window no taller than the screen it is on, moving it up or left if
-// it would reach past the screen's edge; what gives way scrolls. A Desplacable
-// inside it takes the keyboard's focus only if it then has to scroll.
+// Makes a window no taller than the screen it is on, frame and all, moving it
+// up or left if it would reach past the screen's edge; what gives way
+// scrolls: its Desplacables first, and the whole of its contents where the
+// screen is too short even for the rest. A Desplacable inside it takes the
+// keyboard's focus only if it then has to scroll.
 void CapALaPantalla(QWidget& finestra);
 
 } // namespace xifrolet::ui

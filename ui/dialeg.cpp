@@ -4,6 +4,7 @@
 #include "ui/dialeg.h"
 
 #include "ui/ampliacio.h"
+#include "ui/desplacable.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,8 +45,13 @@ Dialeg::Dialeg(QWidget* parent) : QDialog(parent)
 void Dialeg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormActivate();
+        // Where its design puts it, a large size may take it past the
+        // screen's edge, or make it taller than the screen: it is brought
+        // in before the window manager frames it.
+        CapALaPantalla(*this);
+    }
 }
 
 void MostraErrorConversio(QWidget* pare, const QString& missatge)

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <functional>
@@ -153,12 +154,29 @@ int AlcadaNecessaria(QWidget& finestra, const QSize& minima, int amplada)
                         vora.height());
 }
 
+QMargins MarcMinim;
+QMargins MarcVist; // the last frame a window had
+
+QMargins MarcMostrat(const QWidget& finestra)
+{
+    const QRect marc = finestra.frameGeometry();
+    const QRect dins = finestra.geometry();
+    return {dins.left() - marc.left(), dins.top() - marc.top(), marc.right() - dins.right(),
+            marc.bottom() - dins.bottom()};
+}
+
+QMargins MesGran(const QMargins& a, const QMargins& b)
+{
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()),
+            std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
+}
+
 // The largest size the window may have: the screen's available area less
 // its frame.
 QSize MidaMaxima(const QWidget& finestra)
 {
-    const QSize marc = finestra.frameGeometry().size() - finestra.geometry().size();
-    return finestra.screen()->availableGeometry().size() - marc;
+    const QMargins marc = Marc(finestra);
+    return finestra.screen()->availableGeometry().size().shrunkBy(marc);
 }
 
 bool AmbDisposicio(QWidget& finestra)
@@ -339,8 +357,6 @@ bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
         desitjada = finestra.property(MidaDesitjada).toSizeF();
     desitjada *= proporcio;
     const QSize minima = MidaMinima(finestra);
-    const QRect lloc = finestra.screen()->availableGeometry();
-    const QSize marc = finestra.frameGeometry().size() - finestra.geometry().size();
     const QSize maxima = MidaMaxima(finestra);
     if (minima.width() > maxima.width())
         return false;
@@ -358,14 +374,58 @@ bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
     finestra.setProperty(MidaDesitjada, desitjada);
     finestra.setProperty(MidaDonada, QSize(amplada, alcada));
     // Grown past the right or the bottom edge, it comes back in.
-    const QPoint lloc0 = finestra.pos();
-    const QPoint dins(std::min(lloc0.x(), lloc.right() + 1 - amplada - marc.width()),
-                      std::min(lloc0.y(), lloc.bottom() + 1 - alcada - marc.height()));
-    if (dins != lloc0)
-        finestra.move(dins);
+    DinsDeLaPantalla(finestra, {amplada, alcada});
     return true;
 }
 
 } // namespace
+
+QMargins Marc(const QWidget& finestra)
+{
+    QMargins marc = MarcMostrat(finestra);
+    if (marc.isNull()) {
+        for (const QWidget* altra : QApplication::topLevelWidgets()) {
+            if (altra != &finestra && altra->isVisible())
+                marc = MesGran(marc, MarcMostrat(*altra));
+        }
+    }
+    // A window that has closed, as the dialogs before the main window.
+    if (marc.isNull())
+        marc = MarcVist;
+    else
+        MarcVist = marc;
+    if (marc.isNull()) {
+        const QStyle* estil = finestra.style();
+        const int vora = estil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &finestra);
+        marc = {vora, estil->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &finestra) + vora,
+                vora, vora};
+    }
+    return MesGran(marc, MarcMinim);
+}
+
+void PosaMarcMinim(const QMargins& marc)
+{
+    MarcMinim = marc;
+}
+
+QRect Ocupa(const QWidget& finestra, const QSize& mida)
+{
+    // A window's position is its frame's, once it has one and before.
+    return {finestra.pos(), mida.grownBy(Marc(finestra))};
+}
+
+void DinsDeLaPantalla(QWidget& finestra, const QSize& mida)
+{
+    const QScreen* pantalla = finestra.screen();
+    if (!pantalla)
+        return;
+    const QRect lloc = pantalla->availableGeometry();
+    const QRect ocupa = Ocupa(finestra, mida);
+    const QPoint dins(
+        std::max(lloc.left(), std::min(ocupa.left(), lloc.right() + 1 - ocupa.width())),
+        std::max(lloc.top(), std::min(ocupa.top(), lloc.bottom() + 1 - ocupa.height())));
+    if (dins != ocupa.topLeft())
+        finestra.move(dins);
+}
 
 } // namespace xifrolet::ui

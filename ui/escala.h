@@ -6,7 +6,9 @@
 #include <array>
 #include <functional>
 
+class QMargins;
 class QObject;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -59,5 +61,26 @@ QSize MidaMinima(QWidget& finestra);
 // keeping it whole on the screen's available area, and tells whether it
 // fits there; if it does not, the window is left as it was.
 bool RedimensionaAEscala(QWidget& finestra, double proporcio);
+
+// The window manager's frame round a window: its title bar and borders. A
+// window not yet shown has none yet, on X11 until the window manager has
+// framed it; it is counted then as the frame of another of the program's
+// windows, or of the last one framed, or, before any has been, as the
+// style's idea of a title bar.
+// Never less than PosaMarcMinim asks.
+QMargins Marc(const QWidget& finestra);
+
+// The least frame counted round every window, whatever the window manager
+// says of it.
+void PosaMarcMinim(const QMargins& marc);
+
+// What the window takes on the screen, frame and all, with its corner where
+// it is and its size `mida`.
+QRect Ocupa(const QWidget& finestra, const QSize& mida);
+
+// Moves the window as little as it takes for it to lie, frame and all, on
+// its screen's available area at size `mida`; the top-left corner wins where
+// the area is too small.
+void DinsDeLaPantalla(QWidget& finestra, const QSize& mida);
 
 } // namespace xifrolet::ui
