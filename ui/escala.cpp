@@ -283,11 +283,14 @@ bool Prova(int percent, bool queda)
         AplicaEscala(*finestra);
         MidaMinima(*finestra);
     }
+    // Only the windows on the screen decide: one closed for now, as the help
+    // often is, is fitted to the screen when it opens again.
     bool cap = true;
     for (const auto& [finestra, mida] : finestres) {
-        cap = (queda ? RedimensionaDesDe(*finestra, double(percent) / abans, mida)
-                     : HiCabria(*finestra)) &&
-              cap;
+        const bool hiCapAquesta = queda
+                                      ? RedimensionaDesDe(*finestra, double(percent) / abans, mida)
+                                      : HiCabria(*finestra);
+        cap = (hiCapAquesta || !finestra->isVisible()) && cap;
     }
     if (queda && (cap || percent < abans)) {
         std::erase_if(Avisos, [](const auto& avis) { return !avis.first; });

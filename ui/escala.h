@@ -33,17 +33,18 @@ bool EsDeLEscala(const QWidget& finestra);
 
 // Brings the program to `percent`: every window that follows the size grows
 // or shrinks with it, each keeping its corner where the screen has room. A
-// larger size at which one of them would not fit on the screen's available
-// area, frame and all, is not taken, and nothing changes. Tells whether the
-// program is at `percent` now.
+// larger size at which one of those showing would not fit on the screen's
+// available area, frame and all, is not taken, and nothing changes. Tells
+// whether the program is at `percent` now.
 bool CanviaEscala(int percent);
 
 // Runs `accio` after each change of the program's size, whichever window
 // it was made from, while `context` lives.
 void DespresDeCanviar(QObject& context, std::function<void()> accio);
 
-// Whether every window that follows the size would fit on the screen's
-// available area, frame and all, at `percent`; everything is left as it was.
+// Whether every window that follows the size and shows would fit on the
+// screen's available area, frame and all, at `percent`; everything is left
+// as it was.
 bool HiCap(int percent);
 
 // Gives the window's margins, spacings, minimum sizes, buttons' design sizes
