@@ -70,6 +70,12 @@ void TFAjuda::FesLlocAlText()
 {
     QTextEdit& text = *m_ui->EdExplicacio;
     const QRect pantalla = screen()->availableGeometry();
+    // Opened at a size at which its lines would run wider than the screen,
+    // it takes shorter lines.
+    const QMargins marc = ui::Marc(*this);
+    const int sobra = minimumSizeHint().width() + marc.left() + marc.right() - pantalla.width();
+    if (sobra > 0)
+        text.setMinimumWidth(text.minimumWidth() - sobra);
     const std::unique_ptr<QTextDocument> copia(text.document()->clone());
     copia->setTextWidth(text.minimumWidth() - VoraDelText(text));
     const int altText = static_cast<int>(copia->size().height()) + 2 * text.frameWidth();

@@ -712,8 +712,9 @@ void TstVisualitza::triesAEscala()
             QStringLiteral("%1 x %2").arg(doble.indicador.width()).arg(doble.indicador.height())));
     QVERIFY2(dues(usual.toc.height(), doble.toc.height()),
              qPrintable(QString::number(doble.toc.height())));
-    // The caption's width grows with its font, not always exactly twice.
-    QVERIFY2(std::abs(doble.toc.width() - 2 * usual.toc.width()) <= usual.toc.width() / 10,
+    // The caption's width grows with its font, not always exactly twice;
+    // where the least width held at the usual size, more than twice.
+    QVERIFY2(doble.toc.width() >= 2 * usual.toc.width() - usual.toc.width() / 10,
              qPrintable(QString::number(doble.toc.width())));
 
     // A press at the far corner of that area, away from circle and caption,
@@ -862,8 +863,9 @@ void TstVisualitza::espaiAbansDeLesDreceres_data()
         QTest::addRow("%d %%", pas) << pas;
 }
 
-// At every size each shortcut stands clear of its caption, as drawn: the
-// menus, shown once at the usual size, are laid out again at the new one.
+// At every size each shortcut stands clear of its caption, as drawn, by two
+// spaces at least: the menus, shown once at the usual size, are laid out
+// again at the new one.
 void TstVisualitza::espaiAbansDeLesDreceres()
 {
     QFETCH(int, escala);
@@ -883,7 +885,7 @@ void TstVisualitza::espaiAbansDeLesDreceres()
         const QImage imatge = menu->grab().toImage();
         DesaCaptura(*menu, QStringLiteral("menu-%1-%2").arg(menu->objectName()).arg(escala));
         const QFontMetrics lletra(menu->font());
-        const int separacio = 2 * lletra.averageCharWidth();
+        const int separacio = 2 * lletra.horizontalAdvance(QLatin1Char(' '));
         for (QAction* accio : menu->actions()) {
             if (accio->shortcut().isEmpty())
                 continue;
