@@ -9,6 +9,7 @@
 #include "ui/costat.h"
 #include "ui/escala.h"
 
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -74,8 +75,11 @@ void TFAjuda::FesLlocAlText()
     // it takes shorter lines.
     const QMargins marc = ui::Marc(*this);
     const int sobra = minimumSizeHint().width() + marc.left() + marc.right() - pantalla.width();
-    if (sobra > 0)
+    if (sobra > 0) {
         text.setMinimumWidth(text.minimumWidth() - sobra);
+        // The window's own least size follows only once laid out again.
+        layout()->activate();
+    }
     const std::unique_ptr<QTextDocument> copia(text.document()->clone());
     copia->setTextWidth(text.minimumWidth() - VoraDelText(text));
     const int altText = static_cast<int>(copia->size().height()) + 2 * text.frameWidth();

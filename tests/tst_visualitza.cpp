@@ -712,10 +712,11 @@ void TstVisualitza::triesAEscala()
             QStringLiteral("%1 x %2").arg(doble.indicador.width()).arg(doble.indicador.height())));
     QVERIFY2(dues(usual.toc.height(), doble.toc.height()),
              qPrintable(QString::number(doble.toc.height())));
-    // The caption's width grows with its font, not always exactly twice;
-    // where the least width held at the usual size, more than twice.
-    QVERIFY2(doble.toc.width() >= 2 * usual.toc.width() - usual.toc.width() / 10,
-             qPrintable(QString::number(doble.toc.width())));
+    // The caption's width grows with its font, and some styles pad it by
+    // pixels that do not grow: not always twice, but never much less.
+    QVERIFY2(
+        doble.toc.width() >= usual.toc.width() * 3 / 2,
+        qPrintable(QStringLiteral("%1, from %2").arg(doble.toc.width()).arg(usual.toc.width())));
 
     // A press at the far corner of that area, away from circle and caption,
     // takes the choice.
@@ -821,7 +822,11 @@ void TstVisualitza::ajudaAlCostat()
                  qPrintable(QStringLiteral("%1 %2")
                                 .arg(ui::Escala())
                                 .arg(QDebug::toString(ajuda->frameGeometry()))));
-        QVERIFY(pantalla.contains(ajuda->frameGeometry()));
+        QVERIFY2(pantalla.contains(ajuda->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 %: %2 on %3")
+                                .arg(ui::Escala())
+                                .arg(QDebug::toString(ajuda->frameGeometry()),
+                                     QDebug::toString(pantalla))));
         ajuda->close();
         QTRY_VERIFY(f.form.isActiveWindow());
     };
@@ -833,7 +838,8 @@ void TstVisualitza::ajudaAlCostat()
 }
 
 // The help opened at twice the size is, back at the usual size, as one
-// opened there: its text as wide and its button as large.
+// opened there: its text as wide and its button as large. A help whose lines
+// would run past the screen takes shorter lines.
 void TstVisualitza::ajudaAQualsevolMida()
 {
     Finestra f;
@@ -847,7 +853,12 @@ void TstVisualitza::ajudaAQualsevolMida()
     gran.Mostra();
     auto& text = Control<QTextEdit>(gran, "EdExplicacio");
     auto& tancar = Control<QPushButton>(gran, "BtTancar");
-    QVERIFY2(std::abs(text.minimumWidth() - 2 * amplada) <= 2,
+    // Twice as wide, or, where that would run past the screen, as wide as
+    // the screen allows.
+    const bool finsALaVora =
+        gran.frameGeometry().width() == gran.screen()->availableGeometry().width();
+    QVERIFY2(std::abs(text.minimumWidth() - 2 * amplada) <= 2 ||
+                 (finsALaVora && text.minimumWidth() < 2 * amplada),
              qPrintable(QString::number(text.minimumWidth())));
     QTRY_COMPARE(tancar.size(), 2 * boto);
     PosaAEscala(gran, 100);
