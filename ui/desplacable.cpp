@@ -124,8 +124,8 @@ std::vector<QLayoutItem*> TreuElsBotons(QLayout& disposicio)
 void EmbolcallaElContingut(QWidget& finestra)
 {
     QLayout* disposicio = finestra.layout();
-    if (!disposicio ||
-        finestra.findChild<Contingut*>(QLatin1String(NomDelContingut), Qt::FindDirectChildrenOnly))
+    if (!disposicio || finestra.findChild<QScrollArea*>(QLatin1String(NomDelContingut),
+                                                        Qt::FindDirectChildrenOnly))
         return;
     const QSize mida = finestra.size();
     const QMargins marges = disposicio->contentsMargins();
