@@ -94,11 +94,8 @@ void TFAjuda::PosaAlCostat(const QWidget* destapat)
     const QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
     if (!principal || !principal->isVisible())
         return;
-    // Until it has been shown once its frame is not known; the main
-    // window's is the best guess.
-    QSize marc = frameGeometry().size() - size();
-    if (marc.isEmpty())
-        marc = principal->frameGeometry().size() - principal->size();
+    const QMargins vores = ui::Marc(*this);
+    const QSize marc(vores.left() + vores.right(), vores.top() + vores.bottom());
     QRect camp;
     if (destapat && destapat->isVisible())
         camp = QRect(destapat->mapToGlobal(QPoint(0, 0)), destapat->size());

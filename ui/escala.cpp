@@ -139,13 +139,19 @@ private:
 
 bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans);
 
+// What holds the window's layout: a main window's central widget.
+QWidget* Contingut(QWidget& finestra)
+{
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
+        return principal->centralWidget();
+    return &finestra;
+}
+
 // The height the window's contents need at `amplada`, lines that wrap
 // needing more the narrower it is.
 int AlcadaNecessaria(QWidget& finestra, const QSize& minima, int amplada)
 {
-    QWidget* contingut = &finestra;
-    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
-        contingut = principal->centralWidget();
+    QWidget* contingut = Contingut(finestra);
     if (!contingut->layout()->hasHeightForWidth())
         return minima.height();
     const QSize vora = finestra.size() - contingut->size();
@@ -181,9 +187,7 @@ QSize MidaMaxima(const QWidget& finestra)
 
 bool AmbDisposicio(QWidget& finestra)
 {
-    QWidget* contingut = &finestra;
-    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
-        contingut = principal->centralWidget();
+    const QWidget* contingut = Contingut(finestra);
     return contingut && contingut->layout() && finestra.layout();
 }
 
@@ -411,19 +415,14 @@ void PosaMarcMinim(const QMargins& marc)
     MarcMinim = marc;
 }
 
-QRect Ocupa(const QWidget& finestra, const QSize& mida)
-{
-    // A window's position is its frame's, once it has one and before.
-    return {finestra.pos(), mida.grownBy(Marc(finestra))};
-}
-
 void DinsDeLaPantalla(QWidget& finestra, const QSize& mida)
 {
     const QScreen* pantalla = finestra.screen();
     if (!pantalla)
         return;
     const QRect lloc = pantalla->availableGeometry();
-    const QRect ocupa = Ocupa(finestra, mida);
+    // A window's position is its frame's, once it has one and before.
+    const QRect ocupa(finestra.pos(), mida.grownBy(Marc(finestra)));
     const QPoint dins(
         std::max(lloc.left(), std::min(ocupa.left(), lloc.right() + 1 - ocupa.width())),
         std::max(lloc.top(), std::min(ocupa.top(), lloc.bottom() + 1 - ocupa.height())));

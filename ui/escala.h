@@ -8,7 +8,6 @@
 
 class QMargins;
 class QObject;
-class QRect;
 class QSize;
 class QWidget;
 
@@ -74,10 +73,6 @@ QMargins Marc(const QWidget& finestra);
 // The least frame counted round every window, whatever the window manager
 // says of it.
 void PosaMarcMinim(const QMargins& marc);
-
-// What the window takes on the screen, frame and all, with its corner where
-// it is and its size `mida`.
-QRect Ocupa(const QWidget& finestra, const QSize& mida);
 
 // Moves the window as little as it takes for it to lie, frame and all, on
 // its screen's available area at size `mida`; the top-left corner wins where
