@@ -6,6 +6,7 @@
 // again, verdicts, what to practise, the sentences, the mark, the reading of
 // answers, and the program's own random source.
 #include "core/atzar.h"
+#include "core/exercici.h"
 #include "core/missatges.h"
 #include "core/sessio.h"
 #include "core/textcurt.h"
@@ -128,6 +129,7 @@ QStringList Taula(int taula, int de, int a, const QString& marca = {})
 Q_DECLARE_METATYPE(Tries)
 Q_DECLARE_METATYPE(Veredicte)
 Q_DECLARE_METATYPE(Comprovacio)
+Q_DECLARE_METATYPE(Ordre)
 
 class TstCore : public QObject {
     Q_OBJECT
@@ -172,6 +174,15 @@ private slots:
     void puntuacio();
     void converteixEnter_data();
     void converteixEnter();
+
+    void passosDelExercici_data();
+    void passosDelExercici();
+    void vistaDiuElQueMostra();
+    void taulaAcabadaAcabaLaSessio();
+    void iniciDeSessio_data();
+    void iniciDeSessio();
+    void filtreDeLaResposta_data();
+    void filtreDeLaResposta();
 };
 
 void TstCore::valorsInicials()
@@ -1036,6 +1047,236 @@ void TstCore::converteixEnter()
         QCOMPARE(*resultat, valor);
     QCOMPARE(QString::fromStdString(TextNoEsEnter(text.toStdString())),
              "'" + text + "' is not a valid integer value");
+}
+
+namespace {
+
+QString NomDelPas(Pas pas)
+{
+    switch (pas) {
+    case Pas::Preguntant:
+        return QStringLiteral("preguntant");
+    case Pas::Encertada:
+        return QStringLiteral("encertada");
+    case Pas::Errada:
+        return QStringLiteral("errada");
+    case Pas::Solucio:
+        return QStringLiteral("solucio");
+    case Pas::NoEsEnter:
+        return QStringLiteral("no es enter");
+    case Pas::Acabada:
+        return QStringLiteral("acabada");
+    }
+    return QStringLiteral("?");
+}
+
+// A drill's answer as a line: the step, the statement, the commands offered
+// (D'acord, Tornar-hi, Una altra) and the tallies, "errada 7 x 1 TU 1/0".
+QString Resum(const Vista& vista)
+{
+    QString ordres;
+    if (vista.DAcord)
+        ordres += u'D';
+    if (vista.TornarHi)
+        ordres += u'T';
+    if (vista.UnaAltra)
+        ordres += u'U';
+    const QString enunciat = QString::fromStdString(vista.Enunciat).replace(QChar(0xa0), u' ');
+    const QRegularExpression nombres(QStringLiteral("(\\d+)"));
+    const auto total = nombres.match(QString::fromStdString(vista.Total));
+    const auto encerts = nombres.match(QString::fromStdString(vista.Encerts));
+    return QStringLiteral("%1 %2 %3 %4/%5")
+        .arg(NomDelPas(vista.Pas), enunciat, ordres.isEmpty() ? QStringLiteral("-") : ordres,
+             total.captured(1), encerts.captured(1));
+}
+
+// Does one action to the drill, as written in a row: "=42" checks 42, "E42"
+// is Enter with 42 typed ("E" alone with the field empty), "T" is Tornar-hi
+// and "U" Una altra.
+Vista Fes(Exercici& exercici, const QString& accio)
+{
+    const std::string text = accio.mid(1).toStdString();
+    switch (accio.at(0).unicode()) {
+    case u'=':
+        return exercici.Comprova(text);
+    case u'E':
+        return exercici.Enter(text);
+    case u'T':
+        return exercici.TornaHi();
+    case u'U':
+        return exercici.UnaAltra();
+    }
+    QTest::qFail(qPrintable("unknown action " + accio), __FILE__, __LINE__);
+    return exercici.vista();
+}
+
+} // namespace
+
+void TstCore::passosDelExercici_data()
+{
+    QTest::addColumn<bool>("torna");
+    QTest::addColumn<QStringList>("accions");
+    QTest::addColumn<QStringList>("vistes");
+
+    // Table 7 in order: 7 x 0 first, then 7 x 1...
+    QTest::newRow("encert, i Enter per a una altra")
+        << false << QStringList{"=0", "E"}
+        << QStringList{"encertada 7 x 0 U 1/1", "preguntant 7 x 1 D 1/1"};
+    QTest::newRow("Enter, Enter") << false << QStringList{"E0", "E5"}
+                                  << QStringList{"encertada 7 x 0 U 1/1", "preguntant 7 x 1 D 1/1"};
+    QTest::newRow("errada, tornar-hi, encert")
+        << false << QStringList{"=3", "T", "=0", "U"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "encertada 7 x 0 U 2/1",
+                       "preguntant 7 x 1 D 2/1"};
+    QTest::newRow("errada, i una altra sense tornar-hi")
+        << false << QStringList{"=3", "U"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 1 D 1/0"};
+    QTest::newRow("sense tornar a preguntar, la segona errada no dona la solucio")
+        << false << QStringList{"=3", "T", "=4"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "errada 7 x 0 TU 2/0"};
+    QTest::newRow("tornant a preguntar, la segona errada dona la solucio")
+        << true << QStringList{"=3", "T", "=4", "T", "=0"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "solucio 7 x 0 TU 2/0",
+                       "preguntant 7 x 0 D 2/0", "encertada 7 x 0 U 3/1"};
+    QTest::newRow("resposta buida no canvia res")
+        << false << QStringList{"=", "E", "=0"}
+        << QStringList{"preguntant 7 x 0 D 0/0", "preguntant 7 x 0 D 0/0", "encertada 7 x 0 U 1/1"};
+    QTest::newRow("no es un enter: nomes una altra, i no compta")
+        << false << QStringList{"=99999999999", "E", "=7"}
+        << QStringList{"no es enter 7 x 0 U 0/0", "preguntant 7 x 1 D 0/0",
+                       "encertada 7 x 1 U 1/1"};
+    QTest::newRow("ordres no oferides no fan res")
+        << false << QStringList{"T", "U", "=0", "=5", "T", "E"}
+        << QStringList{"preguntant 7 x 0 D 0/0", "preguntant 7 x 0 D 0/0",
+                       "encertada 7 x 0 U 1/1",  "encertada 7 x 0 U 1/1",
+                       "encertada 7 x 0 U 1/1",  "preguntant 7 x 1 D 1/1"};
+}
+
+void TstCore::passosDelExercici()
+{
+    QFETCH(bool, torna);
+    QFETCH(QStringList, accions);
+    QFETCH(QStringList, vistes);
+    Guionada g(UnaTaula(7, PerOrdre, torna));
+    Exercici exercici(g.sessio);
+    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 7 x 0 D 0/0"));
+    QStringList vist;
+    for (const QString& accio : accions)
+        vist << Resum(Fes(exercici, accio));
+    QCOMPARE(vist, vistes);
+}
+
+// Each step carries the texts its window shows, and no other.
+void TstCore::vistaDiuElQueMostra()
+{
+    Guionada g(UnaTaula(7, PerOrdre, true));
+    g.sessio.PosaNom("Anna");
+    Exercici exercici(g.sessio);
+    const Producte set{7, 0};
+    const Vista pregunta = exercici.Inicia();
+    QVERIFY(pregunta.Nova);
+    QCOMPARE(pregunta.Pregunta, TextPregunta(g.sessio.dades()));
+    QCOMPARE(pregunta.Enunciat, TextEnunciat(set));
+    QCOMPARE(pregunta.EnunciatDit, TextEnunciatDit(set));
+    QCOMPARE(pregunta.NomDelResultat, TextNomDelResultat(set));
+    QCOMPARE(pregunta.Veredicte, std::string());
+    QCOMPARE(pregunta.Pista, std::string());
+
+    const Vista errada = exercici.Comprova("3");
+    QVERIFY(!errada.Nova);
+    QCOMPARE(errada.Pregunta, std::string());
+    const Comprovacio primera{Veredicte::Errada, true};
+    QCOMPARE(errada.Veredicte, TextVeredicte(g.sessio.dades(), primera, set));
+    QCOMPARE(errada.VeredicteDit, TextVeredicteDit(g.sessio.dades(), primera, set));
+    QCOMPARE(errada.Pista, std::string());
+    QCOMPARE(errada.Total, TextTotal(g.sessio.dades()));
+    QCOMPARE(errada.Encerts, TextEncerts(g.sessio.dades()));
+
+    QVERIFY(exercici.TornaHi().Nova);
+    const Vista solucio = exercici.Comprova("4");
+    QCOMPARE(solucio.Veredicte, std::string(TextConsol) + " " + TextSolucio(set));
+    QCOMPARE(solucio.Pista, TextPista(set));
+    QCOMPARE(solucio.PistaDita, TextPistaDita(set));
+
+    QVERIFY(exercici.TornaHi().Nova);
+    const Vista noEsEnter = exercici.Comprova("4a");
+    QCOMPARE(noEsEnter.Error, TextNoEsEnter("4a"));
+    QCOMPARE(noEsEnter.Veredicte, std::string());
+    QCOMPARE(noEsEnter.VeredicteDit, std::string());
+    QCOMPARE(g.sessio.dades().NumFetes, 2);
+}
+
+// The last product of a table in order answered, the drill says the session
+// has ended, and offers nothing more.
+void TstCore::taulaAcabadaAcabaLaSessio()
+{
+    Guionada g(UnaTaula(3, PerOrdre));
+    Exercici exercici(g.sessio);
+    Vista vista = exercici.Inicia();
+    for (int factor = 0; factor <= 10; ++factor) {
+        QVERIFY2(!vista.SessioAcabada, qPrintable(Resum(vista)));
+        QCOMPARE(vista.Enunciat, TextEnunciat({3, factor}));
+        exercici.Enter(std::to_string(3 * factor));
+        vista = exercici.Enter({});
+    }
+    QCOMPARE(Resum(vista), QStringLiteral("acabada 3 x 10 - 11/11"));
+    QVERIFY(vista.SessioAcabada);
+    QCOMPARE(Resum(exercici.Enter("5")), Resum(vista));
+    // A new session starts the table over.
+    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 3 x 0 D 0/0"));
+}
+
+void TstCore::iniciDeSessio_data()
+{
+    QTest::addColumn<Ordre>("ordre");
+    QTest::addColumn<bool>("mostrada");
+    QTest::addColumn<bool>("inicia");
+
+    QTest::newRow("nom a l'arrencada") << Ordre::Nom << false << false;
+    QTest::newRow("tria a l'arrencada") << Ordre::TriaDeTaules << false << false;
+    QTest::newRow("nom") << Ordre::Nom << true << true;
+    QTest::newRow("sobre") << Ordre::Sobre << true << true;
+    QTest::newRow("informe d'acabar") << Ordre::Acabar << true << true;
+    QTest::newRow("tornar a començar, un cop") << Ordre::TornarAComencar << true << true;
+    QTest::newRow("la tria dins de tornar a començar") << Ordre::TriaDeTaules << true << false;
+    QTest::newRow("l'ajuda no és un diàleg") << Ordre::ComFunciona << true << false;
+}
+
+void TstCore::iniciDeSessio()
+{
+    QFETCH(Ordre, ordre);
+    QFETCH(bool, mostrada);
+    QFETCH(bool, inicia);
+    QCOMPARE(IniciaSessioEnTancar(ordre, mostrada), inicia);
+}
+
+void TstCore::filtreDeLaResposta_data()
+{
+    QTest::addColumn<QString>("escrit");
+    QTest::addColumn<QString>("queda");
+
+    QTest::newRow("buit") << ""
+                          << "";
+    QTest::newRow("xifres") << "42"
+                            << "42";
+    QTest::newRow("lletra al final") << "42a"
+                                     << "42";
+    QTest::newRow("lletra al mig es queda") << "4a2"
+                                            << "4a2";
+    QTest::newRow("signe") << "-"
+                           << "";
+    QTest::newRow("accent de dos bytes") << "4à"
+                                         << "4";
+    QTest::newRow("xifra d'amplada completa") << "4７"
+                                              << "4";
+    QTest::newRow("fora del pla basic") << QStringLiteral("4\U0001F600") << "4";
+}
+
+void TstCore::filtreDeLaResposta()
+{
+    QFETCH(QString, escrit);
+    QFETCH(QString, queda);
+    QCOMPARE(QString::fromStdString(FiltraResposta(escrit.toStdString())), queda);
 }
 
 QTEST_APPLESS_MAIN(TstCore)
