@@ -38,6 +38,8 @@ private slots:
     void unaAltraNoComptaRes();
     void dobleClicSobreElQueApareix_data();
     void dobleClicSobreElQueApareix();
+    void dobleClicDeixaElTeclatComUnClic_data();
+    void dobleClicDeixaElTeclatComUnClic();
     void teclesAlt();
     void escNoFaRes();
     void noEsUnNombre();
@@ -255,6 +257,50 @@ void TstTaula::dobleClicSobreElQueApareix()
     Prem(Qt::Key_Return);
     QCOMPARE(f.dades.NumFetes, 2);
     QVERIFY(f.visible("BDAcord"));
+}
+
+void TstTaula::dobleClicDeixaElTeclatComUnClic_data()
+{
+    QTest::addColumn<QString>("abans");   // typed, and Enter, before the tap
+    QTest::addColumn<QString>("boto");    // tapped where it shows
+    QTest::addColumn<QString>("despres"); // typed, and Enter, after the tap
+    QTest::newRow("D'acord after a wrong answer") << "21"
+                                                  << "BDAcord"
+                                                  << "";
+    QTest::newRow("Tornar-hi") << "21\n"
+                               << "BReintentar"
+                               << "18";
+}
+
+// Whatever the second tap of a double tap lands on, typing and Enter then do
+// what they do after a single tap.
+void TstTaula::dobleClicDeixaElTeclatComUnClic()
+{
+    QFETCH(QString, abans);
+    QFETCH(QString, boto);
+    QFETCH(QString, despres);
+    const auto Fes = [&](bool doble) {
+        Finestra f({6, 8}, AtzarGuionat::Despres::Lliure); // 3 x 8
+        for (const QString& tros : abans.split(u'\n')) {
+            Escriu(tros);
+            if (tros != abans)
+                Prem(Qt::Key_Return);
+        }
+        QPushButton& premut = f.boto(qPrintable(boto));
+        const QPoint lloc = premut.mapTo(&f.form, premut.rect().center());
+        if (doble)
+            DobleClic(f.form, lloc, 120);
+        else
+            QTest::mouseClick(&premut, Qt::LeftButton);
+        const QWidget* focus = QApplication::focusWidget();
+        const QString teclat = focus ? focus->objectName() : QStringLiteral("(none)");
+        Escriu(despres);
+        Prem(Qt::Key_Return);
+        return QStringLiteral("keyboard in %1; then \"%2\" in the field, %3, %4 done")
+            .arg(teclat, f.resultat().text(), f.text("LbEnunciat"))
+            .arg(f.dades.NumFetes);
+    };
+    QCOMPARE(Fes(true), Fes(false));
 }
 
 void TstTaula::teclesAlt()
