@@ -363,39 +363,72 @@ void TstCore::ponderada()
 void TstCore::distribucioPerPesos_data()
 {
     QTest::addColumn<Pesos>("pesos");
-    QTest::newRow("totes iguals") << Pesos{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-    QTest::newRow("la 3 poc, la 8 mai") << Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2};
+    QTest::addColumn<bool>("torna"); // missed products asked again, one question in three missed
+    const Pesos iguals{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    QTest::newRow("totes iguals") << iguals << false;
+    QTest::newRow("la 3 poc, la 8 mai") << Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2} << false;
+    QTest::newRow("totes iguals, amb tornades") << iguals << true;
 }
 
+// Each product drawn as often as its table's weight says, whatever the
+// other factor: a table and a second factor drawn together, not one from the
+// other; and the returns take their questions without favouring any product
+// in the draws.
 void TstCore::distribucioPerPesos()
 {
     QFETCH(Pesos, pesos);
+    QFETCH(bool, torna);
     Tries tries;
     tries.pesos = pesos;
+    tries.torna = torna;
     Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
     const int n = 200000;
+    std::array<std::array<int, 11>, 10> productes{};
     std::array<int, 10> taules{};
     std::array<int, 11> factors{};
+    int sortejades = 0;
     for (int i = 0; i < n; ++i) {
         const auto pregunta = g.sessio.Sorteja();
-        ++taules[pregunta->Taula];
-        ++factors[pregunta->SegonFactor];
+        if (pregunta->Vegada == 0) {
+            ++sortejades;
+            ++productes[pregunta->Taula][pregunta->SegonFactor];
+            ++taules[pregunta->Taula];
+            ++factors[pregunta->SegonFactor];
+        }
+        g.sessio.Comprova(pregunta->producte().Resultat() + (i % 3 == 0 ? 1 : 0));
     }
     int suma = 0;
     for (auto pes : pesos)
         suma += pes;
+    // Five standard deviations: a fault shows, chance does not.
+    auto aprop = [](int vist, double esperat) {
+        return std::abs(vist - esperat) <= 5 * std::sqrt(esperat) + (esperat == 0 ? 0 : 1);
+    };
     for (int t = 0; t < 10; ++t) {
-        const double esperat = double(n) * pesos[t] / suma;
-        // Five standard deviations: a fault shows, chance does not.
+        const double esperat = double(sortejades) * pesos[t] / suma;
         QVERIFY2(
-            std::abs(taules[t] - esperat) <= 5 * std::sqrt(esperat) + (esperat == 0 ? 0 : 1),
+            aprop(taules[t], esperat),
             qPrintable(
                 QStringLiteral("taula %1: %2, esperat %3").arg(t).arg(taules[t]).arg(esperat)));
+        for (int f = 0; f <= 10; ++f)
+            QVERIFY2(aprop(productes[t][f], esperat / 11),
+                     qPrintable(QStringLiteral("%1 x %2 drawn %3 times of %4, not about %5")
+                                    .arg(t)
+                                    .arg(f)
+                                    .arg(productes[t][f])
+                                    .arg(sortejades)
+                                    .arg(esperat / 11)));
     }
-    for (int f = 0; f <= 10; ++f) {
-        const double esperat = double(n) / 11;
-        QVERIFY(std::abs(factors[f] - esperat) <= 5 * std::sqrt(esperat));
-    }
+    for (int f = 0; f <= 10; ++f)
+        QVERIFY2(aprop(factors[f], double(sortejades) / 11),
+                 qPrintable(QStringLiteral("second factor %1: %2 of %3")
+                                .arg(f)
+                                .arg(factors[f])
+                                .arg(sortejades)));
+    // With a third missed, the returns take a good share of the questions.
+    if (torna)
+        QVERIFY2(sortejades < n * 2 / 3,
+                 qPrintable(QStringLiteral("%1 of %2 drawn").arg(sortejades).arg(n)));
 }
 
 void TstCore::atzarDelRellotge_data()
