@@ -168,6 +168,8 @@ private slots:
     void frasesDelVeredicte();
     void pistes_data();
     void pistes();
+    void comprovaPista_data();
+    void comprovaPista();
     void pistesDeTotsElsProductes();
     void salutacioLlargaEsRetalla();
     void puntuacio_data();
@@ -372,39 +374,72 @@ void TstCore::ponderada()
 void TstCore::distribucioPerPesos_data()
 {
     QTest::addColumn<Pesos>("pesos");
-    QTest::newRow("totes iguals") << Pesos{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-    QTest::newRow("la 3 poc, la 8 mai") << Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2};
+    QTest::addColumn<bool>("torna"); // missed products asked again, one question in three missed
+    const Pesos iguals{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    QTest::newRow("totes iguals") << iguals << false;
+    QTest::newRow("la 3 poc, la 8 mai") << Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2} << false;
+    QTest::newRow("totes iguals, amb tornades") << iguals << true;
 }
 
+// Each product drawn as often as its table's weight says, whatever the
+// other factor: a table and a second factor drawn together, not one from the
+// other; and the returns take their questions without favouring any product
+// in the draws.
 void TstCore::distribucioPerPesos()
 {
     QFETCH(Pesos, pesos);
+    QFETCH(bool, torna);
     Tries tries;
     tries.pesos = pesos;
+    tries.torna = torna;
     Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
     const int n = 200000;
+    std::array<std::array<int, 11>, 10> productes{};
     std::array<int, 10> taules{};
     std::array<int, 11> factors{};
+    int sortejades = 0;
     for (int i = 0; i < n; ++i) {
         const auto pregunta = g.sessio.Sorteja();
-        ++taules[pregunta->Taula];
-        ++factors[pregunta->SegonFactor];
+        if (pregunta->Vegada == 0) {
+            ++sortejades;
+            ++productes[pregunta->Taula][pregunta->SegonFactor];
+            ++taules[pregunta->Taula];
+            ++factors[pregunta->SegonFactor];
+        }
+        g.sessio.Comprova(pregunta->producte().Resultat() + (i % 3 == 0 ? 1 : 0));
     }
     int suma = 0;
     for (auto pes : pesos)
         suma += pes;
+    // Five standard deviations: a fault shows, chance does not.
+    auto aprop = [](int vist, double esperat) {
+        return std::abs(vist - esperat) <= 5 * std::sqrt(esperat) + (esperat == 0 ? 0 : 1);
+    };
     for (int t = 0; t < 10; ++t) {
-        const double esperat = double(n) * pesos[t] / suma;
-        // Five standard deviations: a fault shows, chance does not.
+        const double esperat = double(sortejades) * pesos[t] / suma;
         QVERIFY2(
-            std::abs(taules[t] - esperat) <= 5 * std::sqrt(esperat) + (esperat == 0 ? 0 : 1),
+            aprop(taules[t], esperat),
             qPrintable(
                 QStringLiteral("taula %1: %2, esperat %3").arg(t).arg(taules[t]).arg(esperat)));
+        for (int f = 0; f <= 10; ++f)
+            QVERIFY2(aprop(productes[t][f], esperat / 11),
+                     qPrintable(QStringLiteral("%1 x %2 drawn %3 times of %4, not about %5")
+                                    .arg(t)
+                                    .arg(f)
+                                    .arg(productes[t][f])
+                                    .arg(sortejades)
+                                    .arg(esperat / 11)));
     }
-    for (int f = 0; f <= 10; ++f) {
-        const double esperat = double(n) / 11;
-        QVERIFY(std::abs(factors[f] - esperat) <= 5 * std::sqrt(esperat));
-    }
+    for (int f = 0; f <= 10; ++f)
+        QVERIFY2(aprop(factors[f], double(sortejades) / 11),
+                 qPrintable(QStringLiteral("second factor %1: %2 of %3")
+                                .arg(f)
+                                .arg(factors[f])
+                                .arg(sortejades)));
+    // With a third missed, the returns take a good share of the questions.
+    if (torna)
+        QVERIFY2(sortejades < n * 2 / 3,
+                 qPrintable(QStringLiteral("%1 of %2 drawn").arg(sortejades).arg(n)));
 }
 
 void TstCore::atzarDelRellotge_data()
@@ -894,8 +929,8 @@ void TstCore::pistes_data()
                            << "Per 9 és per 10 menys una vegada: 7 per 10 fan 70, i 70 menys 7 "
                               "fan 63.";
     QTest::newRow("per 5") << QPoint(7, 5)
-                           << "Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 35."
-                           << "Per 5 és la meitat de per 10: 7 per 10 fan 70, i la meitat és 35.";
+                           << "Per 5 és la meitat que per 10: 7 x 10 = 70, i la meitat és 35."
+                           << "Per 5 és la meitat que per 10: 7 per 10 fan 70, i la meitat és 35.";
     QTest::newRow("per 4") << QPoint(7, 4)
                            << "Per 4 és el doble del doble: 7 + 7 = 14, i 14 + 14 = 28."
                            << "Per 4 és el doble del doble: 7 més 7 fan 14, i 14 més 14 fan 28.";
@@ -908,8 +943,6 @@ void TstCore::pistes_data()
     QTest::newRow("per 0, abans que per 10")
         << QPoint(0, 10) << "0 x 10 fa el mateix que 10 x 0. Per 0 sempre fa 0."
         << "0 per 10 fa el mateix que 10 per 0. Per 0 sempre fa 0.";
-    QTest::newRow("girada") << QPoint(7, 8) << "7 x 8 fa el mateix que 8 x 7."
-                            << "7 per 8 fa el mateix que 8 per 7.";
     // The table's rule, through the turned-around product.
     QTest::newRow("la taula del 9") << QPoint(9, 3)
                                     << "9 x 3 fa el mateix que 3 x 9. Per 9 és per 10 menys una "
@@ -919,6 +952,39 @@ void TstCore::pistes_data()
     QTest::newRow("el factor abans que la taula")
         << QPoint(5, 2) << "Per 2 és el doble: 5 + 5 = 10."
         << "Per 2 és el doble: 5 més 5 fan 10.";
+    // Both factors 3, 6, 7 or 8: the smaller one's rule, the fewer steps.
+    QTest::newRow("6 x 3, per 3")
+        << QPoint(6, 3) << "Per 3 és el doble i una vegada més: 6 + 6 = 12, i 12 + 6 = 18."
+        << "Per 3 és el doble i una vegada més: 6 més 6 fan 12, i 12 més "
+           "6 fan 18.";
+    QTest::newRow("3 x 8, per la taula del 3")
+        << QPoint(3, 8)
+        << "3 x 8 fa el mateix que 8 x 3. Per 3 és el doble i una vegada més: 8 + 8 = 16, i "
+           "16 + 8 = 24."
+        << "3 per 8 fa el mateix que 8 per 3. Per 3 és el doble i una vegada més: 8 més 8 fan 16, "
+           "i 16 més 8 fan 24.";
+    QTest::newRow("8 x 6, per 6") << QPoint(8, 6)
+                                  << "Per 6 és per 5 i una vegada més: 8 x 5 = 40, i 40 + 8 = 48."
+                                  << "Per 6 és per 5 i una vegada més: 8 per 5 fan 40, i 40 més 8 "
+                                     "fan 48.";
+    QTest::newRow("6 x 7, per la taula del 6")
+        << QPoint(6, 7)
+        << "6 x 7 fa el mateix que 7 x 6. Per 6 és per 5 i una vegada més: 7 x 5 = 35, i "
+           "35 + 7 = 42."
+        << "6 per 7 fa el mateix que 7 per 6. Per 6 és per 5 i una vegada més: 7 per 5 fan 35, i "
+           "35 més 7 fan 42.";
+    QTest::newRow("8 x 7, per 7")
+        << QPoint(8, 7)
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, 40 + 8 = 48, i "
+           "48 + 8 = 56."
+        << "Per 7 és per 5 i dues vegades més: 8 per 5 fan 40, 40 més 8 "
+           "fan 48, i 48 més 8 fan 56.";
+    QTest::newRow("7 x 8, per la taula del 7")
+        << QPoint(7, 8)
+        << "7 x 8 fa el mateix que 8 x 7. Per 7 és per 5 i dues vegades més: 8 x 5 = 40, "
+           "40 + 8 = 48, i 48 + 8 = 56."
+        << "7 per 8 fa el mateix que 8 per 7. Per 7 és per 5 i dues vegades més: 8 per 5 fan 40, "
+           "40 més 8 fan 48, i 48 més 8 fan 56.";
     // A square has no product turned around: its own factor's rule.
     QTest::newRow("3 x 3") << QPoint(3, 3)
                            << "Per 3 és el doble i una vegada més: 3 + 3 = 6, i 6 + 3 = 9."
@@ -944,16 +1010,48 @@ void TstCore::pistes()
     QCOMPARE(QString::fromStdString(TextPistaDita(p)), dita);
 }
 
+// The check of a hint finds every kind of slip.
+void TstCore::comprovaPista_data()
+{
+    QTest::addColumn<QString>("pista");
+    QTest::addColumn<QPoint>("producte"); // table, second factor
+    QTest::addColumn<QString>("error");
+    QTest::newRow("una resta") << "Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 62."
+                               << QPoint(7, 9) << "70 − 7 = 62 is wrong";
+    QTest::newRow("la meitat") << "Per 5 és la meitat que per 10: 7 x 10 = 70, i la meitat és 36."
+                               << QPoint(7, 5) << "the half is wrong";
+    QTest::newRow("una altra girada")
+        << "7 x 8 fa el mateix que 8 x 6. Per 7 és per 5 i dues vegades més: 8 x 5 = 40, "
+           "40 + 8 = 48, i 48 + 8 = 56."
+        << QPoint(7, 8) << "not its turned-around product";
+    QTest::newRow("només la girada")
+        << "7 x 8 fa el mateix que 8 x 7." << QPoint(7, 8) << "no rule";
+    QTest::newRow("la regla d'un altre factor")
+        << "Per 2 és el doble: 7 + 7 = 14." << QPoint(7, 4) << "a rule for 2";
+    QTest::newRow("la regla de la taula, sense girar")
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, 40 + 8 = 48, i 48 + 8 = 56."
+        << QPoint(7, 8) << "a rule for 7";
+    QTest::newRow("un nombre que no surt d'enlloc")
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, 40 + 8 = 48, i 50 + 6 = 56."
+        << QPoint(8, 7) << "50 + 6 = 56 starts from a number from nowhere";
+    QTest::newRow("es queda a mig camí")
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, i 40 + 8 = 48." << QPoint(8, 7)
+        << "does not end on the result";
+}
+
+void TstCore::comprovaPista()
+{
+    QFETCH(QString, pista);
+    QFETCH(QPoint, producte);
+    QFETCH(QString, error);
+    const QString trobat = ComprovaPista(pista, producte.x(), producte.y());
+    QVERIFY2(trobat.endsWith(", " + error),
+             qPrintable("expected \"" + error + "\", got \"" + trobat + "\""));
+}
+
 // Every product's hint has its arithmetic right, and is read aloud in words.
 void TstCore::pistesDeTotsElsProductes()
 {
-    // The check itself finds a slip.
-    QVERIFY(!ComprovaPista("Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 62.", 7, 9)
-                 .isEmpty());
-    QVERIFY(!ComprovaPista("Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 36.", 7, 5)
-                 .isEmpty());
-    QVERIFY(!ComprovaPista("7 x 8 fa el mateix que 8 x 6.", 7, 8).isEmpty());
-    QVERIFY(!ComprovaPista("Per 2 és el doble: 7 + 7 = 14.", 7, 4).isEmpty());
     for (int taula = 0; taula < 10; ++taula) {
         for (int factor = 0; factor <= 10; ++factor) {
             const QString pista = QString::fromStdString(TextPista({taula, factor}));
