@@ -14,7 +14,7 @@ namespace {
 
 // A learner with a name of accents and one beyond the short text's length,
 // and one with none.
-const std::array<std::string, 3> Noms{"", "Núria", std::string(300, 'x') + "é"};
+const std::array<std::string, 3> Noms{"", "Núria", std::string(300, 'x').append("é")};
 
 void Linia(std::string& text, std::string_view clau, std::string_view valor)
 {

@@ -31,6 +31,12 @@
     }
   }, true);
 
+  // Likewise a key held down presses once: its repeats would press the
+  // button the focus has just moved to.
+  document.addEventListener('keydown', (event) => {
+    if (event.repeat && (event.key === 'Enter' || event.key === ' ')) event.preventDefault();
+  }, true);
+
   const mostra = (element, visible) => {
     if (visible && element.hidden) apareix(element);
     element.hidden = !visible;
@@ -275,6 +281,19 @@
   $('b-tanca-ajuda').addEventListener('click', () => {
     MostraAjuda(false);
     $('b-ajuda').focus();
+  });
+  // Alt and a letter press the button whose caption has it marked, as the
+  // desktop's do (the spoken verdict says "prem Alt i T"), among what the
+  // learner can reach: the open dialog's, or else the page's.
+  document.addEventListener('keydown', (event) => {
+    const lletra = /^Key([A-Z])$/.exec(event.code);
+    if (!event.altKey || event.ctrlKey || event.metaKey || !lletra) return;
+    const ambit = document.querySelector('dialog[open]') ?? document;
+    const boto = [...ambit.querySelectorAll(`button[aria-keyshortcuts="Alt+${lletra[1]}"]`)]
+      .find((b) => !b.disabled && b.checkVisibility());
+    if (!boto) return;
+    event.preventDefault();
+    boto.click();
   });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'F1') {
