@@ -123,7 +123,8 @@
   botons.TornarHi.addEventListener('click', () => Mostra(programa.TornaHi()));
   botons.UnaAltra.addEventListener('click', () => Mostra(programa.UnaAltra()));
 
-  // The pad writes where the keyboard would, and leaves the focus there.
+  // The pad writes where the keyboard would, and the focus goes there, so
+  // that Enter checks what it wrote.
   teclat.addEventListener('pointerdown', (event) => {
     if (event.target.closest('button')) event.preventDefault();
   });
@@ -136,6 +137,7 @@
       resultat.value += tecla.dataset.tecla;
     }
     resultat.dispatchEvent(new Event('input'));
+    resultat.focus({ preventScroll: true });
   });
   const MostraTeclat = (visible) => {
     mostra(teclat, visible);

@@ -47,6 +47,7 @@ export async function obre(nav, url, opcions = {}) {
     deviceScaleFactor: opcions.escala ?? 1,
     hasTouch: opcions.tactil ?? false,
     isMobile: opcions.tactil ?? false,
+    bypassCSP: opcions.bypassCSP ?? false,
   });
   const pagina = await context.newPage();
   const registre = { errors: [], peticions: [] };
@@ -54,7 +55,11 @@ export async function obre(nav, url, opcions = {}) {
   pagina.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warning') registre.errors.push(m.text());
   });
-  pagina.on('request', (r) => registre.peticions.push(r.url()));
+  // Requests that went out; one the policy stopped fails without going.
+  pagina.on('requestfinished', (r) => registre.peticions.push(r.url()));
+  pagina.on('requestfailed', (r) => {
+    if (!/^csp$|BLOCKED_BY_CSP/.test(r.failure()?.errorText ?? '')) registre.peticions.push(r.url());
+  });
   await pagina.goto(url);
   return { context, pagina, registre };
 }
