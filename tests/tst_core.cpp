@@ -549,6 +549,15 @@ void TstCore::retorns_data()
         << QList<int>{}
         << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x2 (f)", "7x10 (1)"} +
                Taula(7, 0, 2, " (f)") + QStringList{"7x10 (2)"} + fi;
+    // 7x1, missed at each of its three askings, was never right: the gap
+    // at the end takes those answered right, never it.
+    QTest::newRow("la mai encertada no farceix")
+        << perOrdre
+        << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d", "b", "b", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
+               Taula(7, 8, 10) + QStringList{"7x0 (f)", "7x2 (f)", "7x3 (f)", "7x10 (1)"} +
+               Taula(7, 4, 9, " (f)") + QStringList{"7x0 (f)", "7x2 (f)", "7x10 (2)"} + fi;
     QTest::newRow("sense l'opcio, res no torna")
         << UnaTaula(7, PerOrdre) << Respostes{"d", "d", "dd"} << QList<int>{}
         << Taula(7, 0, 10) + fi;
@@ -940,6 +949,12 @@ void TstCore::pistes_data()
                             << "Per 10 s'afegeix un 0 al final: 3 per 10 fan 30.";
     QTest::newRow("per 1") << QPoint(6, 1) << "Per 1 queda el mateix nombre: 6 x 1 = 6."
                            << "Per 1 queda el mateix nombre: 6 per 1 fan 6.";
+    // 0 and 1 together: the rule of 0, whichever factor holds it.
+    QTest::newRow("0 x 1, per la taula del 0")
+        << QPoint(0, 1) << "0 x 1 fa el mateix que 1 x 0. Per 0 sempre fa 0."
+        << "0 per 1 fa el mateix que 1 per 0. Per 0 sempre fa 0.";
+    QTest::newRow("1 x 0, per 0") << QPoint(1, 0) << "Per 0 sempre fa 0."
+                                  << "Per 0 sempre fa 0.";
     QTest::newRow("per 0, abans que per 10")
         << QPoint(0, 10) << "0 x 10 fa el mateix que 10 x 0. Per 0 sempre fa 0."
         << "0 per 10 fa el mateix que 10 per 0. Per 0 sempre fa 0.";
