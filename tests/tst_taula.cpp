@@ -38,6 +38,7 @@ private slots:
     void unaAltraNoComptaRes();
     void dobleClicSobreElQueApareix_data();
     void dobleClicSobreElQueApareix();
+    void clicRapidSobreElQueApareixLluny();
     void dobleClicDeixaElTeclatComUnClic_data();
     void dobleClicDeixaElTeclatComUnClic();
     void teclesAlt();
@@ -257,6 +258,22 @@ void TstTaula::dobleClicSobreElQueApareix()
     Prem(Qt::Key_Return);
     QCOMPARE(f.dades.NumFetes, 2);
     QVERIFY(f.visible("BDAcord"));
+}
+
+// A button that appears away from the pointer holds nothing back: a quick
+// press on it is a press, as on any button.
+void TstTaula::clicRapidSobreElQueApareixLluny()
+{
+    Finestra f({6, 8}, AtzarGuionat::Despres::Lliure); // 3 x 8
+    QLabel& enunciat = Control<QLabel>(f.form, "LbEnunciat");
+    MouElPunter(f.form, enunciat.mapTo(&f.form, enunciat.rect().center()));
+    f.respon("21");
+    QPushButton& tornarHi = f.boto("BReintentar");
+    QVERIFY(tornarHi.isVisible());
+    QTest::mouseClick(&tornarHi, Qt::LeftButton);
+    QCOMPARE(f.visible("BReintentar"), false);
+    QCOMPARE(f.visible("BDAcord"), true);
+    QCOMPARE(f.resultat().text(), QString());
 }
 
 void TstTaula::dobleClicDeixaElTeclatComUnClic_data()

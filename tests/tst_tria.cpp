@@ -104,6 +104,8 @@ private slots:
     void transicions_data();
     void transicions();
     void escNoTancaITeclesDeFletxa();
+    void focusEntreLesTaules_data();
+    void focusEntreLesTaules();
     void tornaAPreguntar_data();
     void tornaAPreguntar();
     void mnemotecniquesDiferents();
@@ -278,6 +280,51 @@ void TstTria::transicions()
     QCOMPARE(dades.TipusPreguntes, std::uint16_t(tipus));
     if (unaTaula)
         QCOMPARE(dades.TaulaTriada, 7);
+}
+
+void TstTria::focusEntreLesTaules_data()
+{
+    // Gestures on "RGTaules": "clic N" clicks item N, "focus N" gives it the
+    // keyboard, "fletxa" presses the right arrow.
+    QTest::addColumn<QStringList>("gestos");
+    QTest::addColumn<QString>("grup"); // the group that has the keyboard then
+    QTest::newRow("the first click shows the order, and goes there")
+        << QStringList{"clic 5"} << "RGTipusPreguntes";
+    QTest::newRow("a second click stays on the table clicked")
+        << QStringList{"clic 5", "clic 2"} << "RGTaules";
+    QTest::newRow("the arrows stay among the tables")
+        << QStringList{"focus 0", "fletxa"} << "RGTaules";
+    QTest::newRow("the arrows, after a click, too")
+        << QStringList{"clic 5", "focus 5", "fletxa", "fletxa"} << "RGTaules";
+}
+
+void TstTria::focusEntreLesTaules()
+{
+    QFETCH(QStringList, gestos);
+    QFETCH(QString, grup);
+    Sessio sessio = SessioLliure();
+    Obre(sessio, [&](QWidget& d) {
+        auto& taules = Grup(d, "RGTaules");
+        for (const QString& gest : gestos) {
+            const int item = gest.section(u' ', 1).toInt();
+            if (gest.startsWith(QStringLiteral("clic")))
+                ClicaRadio(d, "RGTaules", item);
+            else if (gest.startsWith(QStringLiteral("focus")))
+                taules.boto(item)->setFocus(Qt::TabFocusReason);
+            else
+                Prem(Qt::Key_Right);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* esperat = &Grup(d, qPrintable(grup));
+        QVERIFY2(
+            focus && esperat->isAncestorOf(focus),
+            qPrintable(QStringLiteral("the keyboard is in %1 (%2), not in %3")
+                           .arg(focus ? focus->objectName() : QStringLiteral("nothing"),
+                                focus && focus->parentWidget() ? focus->parentWidget()->objectName()
+                                                               : QString(),
+                                grup)));
+        DAcord(d);
+    });
 }
 
 void TstTria::escNoTancaITeclesDeFletxa()

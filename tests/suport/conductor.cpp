@@ -432,6 +432,19 @@ void DobleClic(QWidget& finestra, QPoint lloc, int entre)
     QTest::lastMouseTimestamp += doble;
 }
 
+void MouElPunter(QWidget& finestra, QPoint lloc)
+{
+    QWidget* sota = finestra.childAt(lloc);
+    if (!sota)
+        sota = &finestra;
+    const QPoint local = sota->mapFrom(&finestra, lloc);
+    QMouseEvent event(QEvent::MouseMove, local, sota->mapToGlobal(local), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    event.setTimestamp(QTest::lastMouseTimestamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(sota, &event);
+}
+
 void TancaPelMarc(QWidget& finestra)
 {
     finestra.close();

@@ -66,6 +66,10 @@ void ClicaRadio(QWidget& finestra, const char* grup, int item);
 // first comes as Qt makes a double click.
 void DobleClic(QWidget& finestra, QPoint lloc, int entre);
 
+// Moves the pointer to `lloc` in the window, as the window system tells the
+// control under it, at the time of the test's last mouse event.
+void MouElPunter(QWidget& finestra, QPoint lloc);
+
 // Closes a window by its frame's close box.
 void TancaPelMarc(QWidget& finestra);
 
