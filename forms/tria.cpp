@@ -32,7 +32,6 @@ TFTria::TFTria(Sessio& sessio, QWidget* parent)
     connect(m_ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);
     connect(m_ui->CBTornaAPreguntar, &QCheckBox::clicked, this, &TFTria::CBTornaAPreguntarClick);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFTria::BtDAcordClick);
-    PesosIguals();
 }
 
 TFTria::~TFTria() = default;
@@ -50,6 +49,7 @@ void TFTria::PesosIguals()
 
 void TFTria::FormActivate()
 {
+    PesosIguals();
     m_ui->RGGeneral->setItemIndex(-1);
     m_sessio.PosaTipusPreguntes(PerOrdre);
     ReiniciaTaules();
