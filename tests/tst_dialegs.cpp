@@ -302,7 +302,7 @@ void TstDialegs::nomDonat()
     QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), nom);
     QCOMPARE(f.text("LbPregunta"), nom + ", quin " + FiDeLaPregunta);
 
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QCOMPARE(f.text("LbFelicitacio"), "Molt bé, " + nom + "!");
 
     Informe informe;
@@ -338,7 +338,7 @@ void TstDialegs::nomBuitOTancatEsAnonim()
     TriaDelMenu(f.form, "MFitxer", "ActNom");
     QVERIFY(f.dades.NomAlumne.empty());
     QCOMPARE(f.text("LbPregunta"), "Quin " + FiDeLaPregunta);
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
 }
 
@@ -368,7 +368,7 @@ void TstDialegs::emojiQueNoHiCapEsRebutja()
 void TstDialegs::canviDeNomTornaAComencar()
 {
     Finestra f;
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QCOMPARE(f.dades.NumFetes, 1);
     QuanAparegui([](QWidget&) {
         Escriu("Laia");
@@ -442,7 +442,7 @@ void TstDialegs::sobre()
 {
     QFETCH(Tancament, manera);
     Finestra f;
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QStringList textos;
     QuanAparegui([&](QWidget& d) {
         QCOMPARE(d.windowTitle(), "Sobre les xifrolles");
