@@ -80,8 +80,13 @@ protected:
             ++delPrograma;
         QPointer<QDialog> guard(&dialeg);
         QTimer::singleShot(0, &dialeg, [this, guard] {
-            if (guard)
-                Contesta(*guard);
+            // A control missing fails the test, and the watcher then
+            // closes the dialog.
+            try {
+                if (guard)
+                    Contesta(*guard);
+            } catch (const SenseControl&) {
+            }
         });
     }
 
