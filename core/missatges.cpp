@@ -281,4 +281,10 @@ std::string TextNoEsEnter(std::string_view text)
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
+std::string TextTriaDescrita()
+{
+    return "Tria quines taules vols practicar: totes igual, algunes més que les altres, o només "
+           "una taula. Si prems D'acord sense triar res, practicaràs totes les taules igual.";
+}
+
 } // namespace xifrolet

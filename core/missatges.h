@@ -70,4 +70,9 @@ std::optional<std::int32_t> ConverteixEnter(std::string_view text);
 // The error the learner sees when an answer is not a whole number.
 std::string TextNoEsEnter(std::string_view text);
 
+// The table choice dialog.
+// What can be chosen there, said with its title as it opens, for a learner
+// who cannot glance over its groups.
+std::string TextTriaDescrita();
+
 } // namespace xifrolet

@@ -538,7 +538,7 @@ void TstTaula::taulaDel7AmbUnaFallada()
             PremAlt(Qt::Key_T);
             QVERIFY(!f.visible("LbPista"));
         }
-        f.respon(QString::number(f.sorteig.ResultatCorrecte));
+        f.respon(QString::number(f.producte()));
         QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
         // After the last question, "Una altra" brings the report.
         if (fetes.size() == preguntes.size())

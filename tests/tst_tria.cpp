@@ -4,11 +4,11 @@
 // The table choice dialog, clicked as a learner clicks it, then the drill
 // that follows the choice.
 #include "core/sessio.h"
-#include "core/sorteig.h"
 #include "forms/taula.h"
 #include "forms/tria.h"
 #include "tests/suport/atzarguionat.h"
 #include "tests/suport/conductor.h"
+#include "tests/suport/lectures.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -76,16 +76,19 @@ void DAcord(QWidget& dialeg)
     Control<QPushButton>(dialeg, "BtDAcord").click();
 }
 
-// The tables the drill asks over `preguntes` questions answered in the window.
+// The tables the drill asks over `preguntes` questions answered in the
+// window, as its statement shows them.
 std::vector<int> TaulesPreguntades(Sessio& sessio, int preguntes)
 {
-    const EstatSorteig& sorteig = sessio.sorteig();
     TForm1 form(sessio);
     MostraIActiva(form);
     std::vector<int> taules;
     for (int i = 0; i < preguntes; ++i) {
-        taules.push_back(sorteig.TaulaActual);
-        Escriu(QString::number(sorteig.ResultatCorrecte % 100));
+        const auto enunciat = Enunciat::Esperat(form);
+        if (!enunciat)
+            break;
+        taules.push_back(enunciat->taula);
+        Escriu(QString::number(enunciat->producte()));
         Prem(Qt::Key_Return);
         Prem(Qt::Key_Return);
     }
