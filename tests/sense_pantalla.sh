@@ -66,6 +66,8 @@ pantalla "nothing named" "($sense_x; $sense_wayland)."
 pantalla "X11 display gone" "($no_x; $sense_wayland)." DISPLAY=:9753
 pantalla "X11 display gone, named with its screen" \
     "(no X server answers at DISPLAY=\":9753.0\"; $sense_wayland)." DISPLAY=:9753.0
+pantalla "X11 display named by its socket, gone" \
+    "(no X server answers at DISPLAY=\"unix:9753\"; $sense_wayland)." DISPLAY=unix:9753
 pantalla "X11 display on a host, gone" \
     "(no X server answers at DISPLAY=\"localhost:9753\"; $sense_wayland)." DISPLAY=localhost:9753
 pantalla "X11 named, display gone" "($no_x)." DISPLAY=:9753 QT_QPA_PLATFORM=xcb
@@ -104,6 +106,15 @@ else
     echo "SKIP X11 server refuses: Xvfb or xauth is not installed"
 fi
 
+# A Wayland platform of another name is a Wayland display where Qt has the
+# plugin, and a platform it cannot start where it has not.
+if compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-egl.so" >/dev/null; then
+    pantalla "Wayland named as wayland-egl, no compositor" "($no_wayland)." \
+        QT_QPA_PLATFORM=wayland-egl WAYLAND_DISPLAY=enlloc
+else
+    plataforma "Wayland named as wayland-egl, without Qt's plugin" wayland-egl \
+        WAYLAND_DISPLAY=enlloc
+fi
 plataforma "a platform that does not exist" inexistent
 plataforma "a platform that does not exist, Wayland session" cap-connector \
     WAYLAND_DISPLAY=enlloc DISPLAY=:9753 XDG_SESSION_TYPE=wayland
