@@ -231,7 +231,8 @@ void TstCore::textCurt()
     sessio.PosaNom(entrada.toStdString());
     const TextCurt& nom = sessio.dades().NomAlumne;
     QCOMPARE(QByteArray::fromStdString(nom.str()), esperat);
-    QVERIFY(TextCurt::Caracters(nom.str()) <= 255);
+    QVERIFY2(TextCurt::Caracters(nom.str()) <= 255,
+             qPrintable(QStringLiteral("%1 characters kept").arg(TextCurt::Caracters(nom.str()))));
     // Still valid UTF-8: nothing was cut inside a character.
     QCOMPARE(QString::fromUtf8(esperat).toUtf8(), esperat);
 }
@@ -317,7 +318,8 @@ void TstCore::saltejadaPreguntaCadaFactorUnCop()
     for (int i = 0; i < 11; ++i) {
         const auto pregunta = g.sessio.Sorteja();
         QCOMPARE(pregunta->Taula, 9);
-        QVERIFY(vistos.insert(pregunta->SegonFactor).second);
+        QVERIFY2(vistos.insert(pregunta->SegonFactor).second,
+                 qPrintable(QStringLiteral("%1 asked twice").arg(Nom(*pregunta))));
     }
     QCOMPARE(vistos.size(), std::size_t(11));
     QCOMPARE(*vistos.rbegin(), 10);
@@ -333,7 +335,10 @@ void TstCore::qualsevolOrdre()
         QCOMPARE(*g.sessio.Sorteja(), (Pregunta{4, esperat, 0}));
     QCOMPARE(g.atzar.demandes, (std::vector<int>{11, 11, 11}));
     QCOMPARE(g.sessio.sorteig().NumPreguntats, std::uint16_t(0));
-    QVERIFY((g.sessio.sorteig().Preguntat == std::array<bool, 11>{}));
+    QVERIFY2((g.sessio.sorteig().Preguntat == std::array<bool, 11>{}),
+             qPrintable(QStringLiteral("%1 second factors still marked as asked")
+                            .arg(std::count(g.sessio.sorteig().Preguntat.begin(),
+                                            g.sessio.sorteig().Preguntat.end(), true))));
 }
 
 void TstCore::ponderada_data()
@@ -552,8 +557,7 @@ void TstCore::retorns_data()
     // 7x1, missed at each of its three askings, was never right: the gap
     // at the end takes those answered right, never it.
     QTest::newRow("la mai encertada no farceix")
-        << perOrdre
-        << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d", "b", "b", "d"}
+        << perOrdre << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d", "b", "b", "d"}
         << QList<int>{}
         << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
                Taula(7, 8, 10) + QStringList{"7x0 (f)", "7x2 (f)", "7x3 (f)", "7x10 (1)"} +
@@ -703,7 +707,11 @@ void TstCore::retornsEnSessionsLlargues()
         QCOMPARE(segones, fallades);
     }
     // With several tables a miss may bring its turned-around product too.
-    QVERIFY(primeres <= fallades && segones <= primeres + (tries.taula < 0 ? fallades : 0));
+    QVERIFY2(primeres <= fallades && segones <= primeres + (tries.taula < 0 ? fallades : 0),
+             qPrintable(QStringLiteral("%1 missed, %2 first returns, %3 second returns")
+                            .arg(fallades)
+                            .arg(primeres)
+                            .arg(segones)));
 }
 
 void TstCore::veredictes_data()

@@ -219,8 +219,14 @@ void TstDialegs::perRepassar()
             // Lines break between products, never inside one.
             static const QRegularExpression trencable(QStringLiteral("[0-9x=] [0-9x=]"));
             QVERIFY2(!etiqueta.text().contains(trencable), qPrintable(etiqueta.text()));
-            QVERIFY(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()));
-            QVERIFY(etiqueta.width() <= area.viewport()->width());
+            QVERIFY2(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()),
+                     qPrintable(QStringLiteral("the list is %1 px high, its text needs %2")
+                                    .arg(etiqueta.height())
+                                    .arg(etiqueta.heightForWidth(etiqueta.width()))));
+            QVERIFY2(etiqueta.width() <= area.viewport()->width(),
+                     qPrintable(QStringLiteral("the list is %1 px wide in a view of %2")
+                                    .arg(etiqueta.width())
+                                    .arg(area.viewport()->width())));
         }
         Prem(Qt::Key_Return);
     });
@@ -543,7 +549,8 @@ void TstDialegs::ajudaExplicaElPrograma()
     Finestra f;
     Prem(Qt::Key_F1);
     auto* ajuda = f.form.findChild<TFAjuda*>();
-    QVERIFY(ajuda && ajuda->isVisible());
+    QVERIFY2(ajuda, "no help window");
+    QVERIFY(ajuda->isVisible());
     const QString text = Control<QTextEdit>(*ajuda, "EdExplicacio").toPlainText();
     for (const char* cal :
          {"«Mai»", "«Poc»", "«Molt»", "«Totes igual»", "«Algunes més que les altres»",
@@ -567,7 +574,8 @@ void TstDialegs::ajudaObertaNoRetenElPrograma()
     Finestra f;
     Prem(Qt::Key_F1);
     auto* ajuda = f.form.findChild<TFAjuda*>();
-    QVERIFY(ajuda && ajuda->isVisible());
+    QVERIFY2(ajuda, "no help window");
+    QVERIFY(ajuda->isVisible());
     QVERIFY(AcabaElPrograma([&] { TancaPelMarc(f.form); }));
 }
 

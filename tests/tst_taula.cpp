@@ -73,7 +73,10 @@ void TstTaula::iniciDeSessio()
     Finestra llarg{18, 10}; // 9 x 10
     auto& enunciat = Control<QLabel>(llarg.form, "LbEnunciat");
     QCOMPARE(enunciat.text(), "9 x 10");
-    QVERIFY(enunciat.geometry().right() < llarg.resultat().geometry().left());
+    QVERIFY2(enunciat.geometry().right() < llarg.resultat().geometry().left(),
+             qPrintable(QStringLiteral("the statement ends at x = %1, the field starts at %2")
+                            .arg(enunciat.geometry().right())
+                            .arg(llarg.resultat().geometry().left())));
     // Labels take the size of their text: nothing is cut off.
     for (const char* nom : {"LbPregunta", "LbEnunciat", "LbTotal", "LbEncerts"}) {
         auto& etiqueta = Control<QLabel>(f.form, nom);

@@ -187,7 +187,10 @@ void TstTria::unaTaulaPelLlocDelCinc()
         auto& taules = Grup(d, "RGTaules");
         // The item below the 0 is the 5.
         QCOMPARE(taules.boto(1)->text(), "5");
-        QVERIFY(taules.boto(1)->y() > taules.boto(0)->y());
+        QVERIFY2(taules.boto(1)->y() > taules.boto(0)->y(),
+                 qPrintable(QStringLiteral("the 5 at y = %1, the 0 at y = %2")
+                                .arg(taules.boto(1)->y())
+                                .arg(taules.boto(0)->y())));
         QCOMPARE(taules.boto(1)->x(), taules.boto(0)->x());
         QCOMPARE(taules.boto(2)->text(), "1");
         QCOMPARE(taules.boto(2)->y(), taules.boto(0)->y());
@@ -378,7 +381,11 @@ void TstTria::tornaAPreguntar()
         QCOMPARE(caixa.isChecked(), abans);
         // Beneath the groups, whichever shows.
         ClicaRadio(d, "RGGeneral", AlgunesMes);
-        QVERIFY(caixa.y() > Control<QWidget>(d, "PnTaules").geometry().bottom());
+        const int sota = Control<QWidget>(d, "PnTaules").geometry().bottom();
+        QVERIFY2(caixa.y() > sota, qPrintable(QStringLiteral("the option at y = %1, the tables "
+                                                             "end at %2")
+                                                  .arg(caixa.y())
+                                                  .arg(sota)));
         switch (manera) {
         case 0:
             PremAlt(Qt::Key_T);

@@ -403,7 +403,11 @@ void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
     auto* barra = finestra.findChild<QMenuBar*>();
     auto* desplegable = finestra.findChild<QMenu*>(QString::fromLatin1(menu));
     auto* item = finestra.findChild<QAction*>(QString::fromLatin1(accio));
-    QVERIFY(barra && desplegable && item);
+    QVERIFY2(barra && desplegable && item,
+             qPrintable(QStringLiteral("menu bar %1, menu %2 %3, item %4 %5")
+                            .arg(barra ? "found" : "missing", QString::fromLatin1(menu),
+                                 desplegable ? "found" : "missing", QString::fromLatin1(accio),
+                                 item ? "found" : "missing")));
     QTest::mouseClick(barra, Qt::LeftButton, {},
                       barra->actionGeometry(desplegable->menuAction()).center());
     QTRY_VERIFY(desplegable->isVisible());
@@ -455,7 +459,9 @@ bool AcabaElPrograma(std::function<void()> accio)
 void ClicaRadio(QWidget& finestra, const char* grup, int item)
 {
     QRadioButton* boto = Control<xifrolet::ui::GrupRadio>(finestra, grup).boto(item);
-    QVERIFY(boto && boto->isVisible());
+    QVERIFY2(boto, qPrintable(QStringLiteral("%1 has no item %2").arg(grup).arg(item)));
+    QVERIFY2(boto->isVisible(),
+             qPrintable(QStringLiteral("item %1 of %2 is hidden").arg(item).arg(grup)));
     QTest::mouseClick(boto, Qt::LeftButton, {}, QPoint(6, boto->height() / 2));
 }
 
