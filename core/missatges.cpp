@@ -211,27 +211,34 @@ std::string TextVeredicteDit(const Dades& dades, const Comprovacio& comprovacio,
     return dit;
 }
 
+// The report's lines keep each number with its words, however narrow the
+// window: a no-break space joins them.
+constexpr std::string_view Unit = "\xC2\xA0";
+
 std::string TextComentari(const ResumDeSessio& resum)
 {
-    return Salutacio(resum.NomAlumne, ", avui ", "Avui ") + "has fet " +
-           std::to_string(resum.NumFetes) + " multiplicacions";
+    return Salutacio(resum.NomAlumne, ", avui ", "Avui ") + "has" + std::string(Unit) + "fet" +
+           std::string(Unit) + std::to_string(resum.NumFetes) + std::string(Unit) +
+           "multiplicacions";
 }
 
 std::string TextTipusTaula(const ResumDeSessio& resum)
 {
     if (resum.UnaTaula)
-        return "de la taula del " + std::to_string(resum.TaulaTriada);
+        return "de la taula" + std::string(Unit) + "del" + std::string(Unit) +
+               std::to_string(resum.TaulaTriada);
     return "de diverses taules de multiplicar";
 }
 
 std::string TextEstadistiques(const ResumDeSessio& resum)
 {
-    return "i n'has encertat " + std::to_string(resum.NumEncerts) + ".";
+    return "i n'has encertat" + std::string(Unit) + std::to_string(resum.NumEncerts) + ".";
 }
 
 std::string TextPuntuacio(const ResumDeSessio& resum)
 {
-    return "Has tret un " + std::to_string(resum.Puntuacio) + ".";
+    return "Has" + std::string(Unit) + "tret" + std::string(Unit) + "un" + std::string(Unit) +
+           std::to_string(resum.Puntuacio) + ".";
 }
 
 std::string TextPerRepassar(const std::vector<Producte>& productes)
@@ -244,10 +251,18 @@ std::string TextPerRepassarDit(const std::vector<Producte>& productes)
     return PerRepassar(productes, " per ", " fan ");
 }
 
+// Heard, the spaces that hold a line together are spaces.
+std::string AmbEspais(std::string text)
+{
+    for (auto lloc = text.find(Unit); lloc != std::string::npos; lloc = text.find(Unit, lloc))
+        text.replace(lloc, Unit.size(), " ");
+    return text;
+}
+
 std::string TextInformeDit(const ResumDeSessio& resum)
 {
-    std::string dit = TextComentari(resum) + " " + TextTipusTaula(resum) + " " +
-                      TextEstadistiques(resum) + " " + TextPuntuacio(resum);
+    std::string dit = AmbEspais(TextComentari(resum) + " " + TextTipusTaula(resum) + " " +
+                                TextEstadistiques(resum) + " " + TextPuntuacio(resum));
     if (!resum.PerRepassar.empty())
         dit += " " + TextPerRepassarDit(resum.PerRepassar);
     return dit;

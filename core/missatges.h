@@ -49,7 +49,8 @@ std::string TextSolucioDita(const Producte& producte);
 std::string TextPista(const Producte& producte);
 std::string TextPistaDita(const Producte& producte);
 
-// The final report's four lines, top to bottom.
+// The final report's four lines, top to bottom, each number held to its
+// words by no-break spaces ("Has tret un 7.").
 std::string TextComentari(const ResumDeSessio& resum);
 std::string TextTipusTaula(const ResumDeSessio& resum);
 std::string TextEstadistiques(const ResumDeSessio& resum);

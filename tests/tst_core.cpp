@@ -840,15 +840,17 @@ void TstCore::frases_data()
     QTest::addColumn<QString>("comentari");
     QTest::newRow("anonim") << QString() << "Quin és el resultat d'aquesta multiplicació?"
                             << "Molt bé!"
-                            << "Avui has fet 9 multiplicacions";
+                            << QStringLiteral(u"Avui has\u00a0fet\u00a09\u00a0multiplicacions");
     QTest::newRow("amb nom") << "Marcel·la"
                              << "Marcel·la, quin és el resultat d'aquesta multiplicació?"
                              << "Molt bé, Marcel·la!"
-                             << "Marcel·la, avui has fet 9 multiplicacions";
-    QTest::newRow("escriptura no llatina") << "さくら"
-                                           << "さくら, quin és el resultat d'aquesta multiplicació?"
-                                           << "Molt bé, さくら!"
-                                           << "さくら, avui has fet 9 multiplicacions";
+                             << QStringLiteral(
+                                    u"Marcel·la, avui has\u00a0fet\u00a09\u00a0multiplicacions");
+    QTest::newRow("escriptura no llatina")
+        << "さくら"
+        << "さくら, quin és el resultat d'aquesta multiplicació?"
+        << "Molt bé, さくら!"
+        << QStringLiteral(u"さくら, avui has\u00a0fet\u00a09\u00a0multiplicacions");
 }
 
 // A session of `fetes` checks, the first `encerts` right, by a learner
@@ -879,11 +881,12 @@ void TstCore::frases()
     QCOMPARE(QString::fromStdString(TextEncerts(dades)), "I n'has encertat 7.");
     const ResumDeSessio resum = g.sessio.Resum();
     QCOMPARE(QString::fromStdString(TextComentari(resum)), comentari);
-    QCOMPARE(QString::fromStdString(TextEstadistiques(resum)), "i n'has encertat 7.");
-    QCOMPARE(QString::fromStdString(TextPuntuacio(resum)), "Has tret un 7.");
+    // Each number held to its words: a line never breaks between them.
+    QCOMPARE(QString::fromStdString(TextEstadistiques(resum)), u"i n'has encertat\u00a07.");
+    QCOMPARE(QString::fromStdString(TextPuntuacio(resum)), u"Has\u00a0tret\u00a0un\u00a07.");
     QCOMPARE(QString::fromStdString(TextTipusTaula(resum)), "de diverses taules de multiplicar");
     const ResumDeSessio delSis{{}, true, 6, 9, 7, 7, {}};
-    QCOMPARE(QString::fromStdString(TextTipusTaula(delSis)), "de la taula del 6");
+    QCOMPARE(QString::fromStdString(TextTipusTaula(delSis)), u"de la taula\u00a0del\u00a06");
     QCOMPARE(QString::fromStdString(TextEnunciat({6, 7})), "6 x 7");
     QCOMPARE(QString::fromStdString(TextEnunciat({9, 10})), "9 x 10");
     QCOMPARE(QString::fromStdString(TextEnunciatDit({9, 10})), "9 per 10");
@@ -1100,7 +1103,7 @@ void TstCore::salutacioLlargaEsRetalla()
     QCOMPARE(QString::fromStdString(TextVeredicte(dades, {}, {1, 1})),
              "Molt bé, " + QString(246, u'ñ'));
     QCOMPARE(QString::fromStdString(TextComentari(g.sessio.Resum())),
-             QString(255, u'ñ') + "has fet 0 multiplicacions");
+             QString(255, u'ñ') + QStringLiteral(u"has\u00a0fet\u00a00\u00a0multiplicacions"));
 }
 
 void TstCore::puntuacio_data()
@@ -1127,7 +1130,7 @@ void TstCore::puntuacio()
     QCOMPARE(resum.NumEncerts, encerts);
     QCOMPARE(resum.Puntuacio, nota);
     QCOMPARE(QString::fromStdString(TextPuntuacio(resum)),
-             QStringLiteral("Has tret un %1.").arg(nota));
+             QStringLiteral(u"Has\u00a0tret\u00a0un\u00a0%1.").arg(nota));
 }
 
 void TstCore::converteixEnter_data()

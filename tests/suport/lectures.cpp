@@ -22,11 +22,14 @@ QString Text(QWidget& finestra, const char* nom)
 Informe Informe::Llegeix(QWidget& dialeg)
 {
     const bool repassar = conductor::Control<QWidget>(dialeg, "SbPerRepassar").isVisibleTo(&dialeg);
-    return {Text(dialeg, "LbComentari"), Text(dialeg, "LbTipusTaula"),
-            Text(dialeg, "LbEstadistiques"), Text(dialeg, "LbPuntuacio"), Text(dialeg, "LbComiat"),
-            // Read as it is written, the spaces that hold a product together
-            // being spaces.
-            repassar ? Text(dialeg, "LbPerRepassar").replace(QChar::Nbsp, u' ') : QString()};
+    // Read as it is written, the spaces that hold a number to its words, or
+    // a product together, being spaces.
+    const auto Llegit = [&](const char* nom) {
+        return Text(dialeg, nom).replace(QChar::Nbsp, u' ');
+    };
+    return {Llegit("LbComentari"),     Llegit("LbTipusTaula"),
+            Llegit("LbEstadistiques"), Llegit("LbPuntuacio"),
+            Text(dialeg, "LbComiat"),  repassar ? Llegit("LbPerRepassar") : QString()};
 }
 
 QString DitAmbElControl(QWidget& control)

@@ -38,8 +38,10 @@ const novaSessio = (pagina) => pagina.waitForFunction(() => document.activeEleme
 async function informe(pagina) {
   await pagina.locator('#d-informe').waitFor({ state: 'visible' });
   return {
-    linies: [await text(pagina, '#lb-comentari'), await text(pagina, '#lb-tipus-taula'),
-      await text(pagina, '#lb-estadistiques'), await text(pagina, '#lb-puntuacio')],
+    // Read as written: the no-break spaces that hold a number to its words
+    // are spaces.
+    linies: (await Promise.all(['#lb-comentari', '#lb-tipus-taula', '#lb-estadistiques',
+      '#lb-puntuacio'].map((id) => text(pagina, id)))).map((linia) => linia.replaceAll('\u00a0', ' ')),
     perRepassar: await visible(pagina, '#lb-per-repassar') ? await text(pagina, '#lb-per-repassar') : '',
   };
 }
