@@ -56,6 +56,8 @@ VIAddVersionKey /LANG=1027 "LegalCopyright" "Copyright (C) 2026 The Xifrolet dev
 !define MUI_UNICON "${ICONA}"
 ; Instead of the name and version of NSIS, under the pages.
 BrandingText "$(^NameDA) ${VERSIO}"
+; NSIS's "Mostra els detalls" fills its button to the edge at 150 %.
+DetailsButtonText "&Detalls"
 
 ; Where NSIS's Catalan texts slip ("on instal·lar-hi", "instal·lar-lo" after
 ; "l'aplicació") or read as translated, the pages carry our own.
