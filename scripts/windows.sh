@@ -106,7 +106,8 @@ esac
 [ "$conscient" = true ] || falla "the installer's manifest says dpiAware \"$conscient\", not true"
 
 # te_textos NAME PROGRAM TEXT...: the NSIS program shows each text, whole, and
-# none of NSIS's own Catalan slips or English texts that ours replace.
+# none of NSIS's own texts that ours replace: Catalan slips, English, and a
+# button's label that fills it to the edge at 150 %.
 te_textos() {
     local nom=$1 programa=$2 textos text
     shift 2
@@ -115,7 +116,7 @@ te_textos() {
         grep -qF -- "$text" <<<"$textos" || falla "$nom does not say: $text"
     done
     for text in "tothom qui" "on instal·lar-hi" "Per a instal·lar-lo" "S'està desinstal·lant de:" \
-        "Nullsoft" "The Xifrolet developers"; do
+        "Nullsoft" "The Xifrolet developers" "Mostra els detalls"; do
         ! grep -qF -- "$text" <<<"$textos" || falla "$nom still says: $text"
     done
 }
