@@ -96,11 +96,40 @@ falla() {
 recursos=$(mktemp)
 x86_64-w64-mingw32-objcopy -O binary --only-section=.rsrc "$instalador" "$recursos"
 nivell=$(grep -ao 'requestedExecutionLevel level="[^"]*"' "$recursos" | sed 's/.*level="//; s/"$//')
+# Windows stretches a page that is not DPI-aware, blurred, at 150 %.
+conscient=$(grep -ao '<dpiAware[^>]*>[^<]*' "$recursos" | sed 's/.*>//' || true)
 rm -f "$recursos"
 case "$nivell" in
 asInvoker | highestAvailable) echo "The installer's manifest asks for \"$nivell\"." ;;
 *) falla "the installer's manifest asks for \"$nivell\", not asInvoker or highestAvailable" ;;
 esac
+[ "$conscient" = true ] || falla "the installer's manifest says dpiAware \"$conscient\", not true"
+
+# te_textos NAME PROGRAM TEXT...: the NSIS program shows each text, whole, and
+# none of NSIS's own texts that ours replace: Catalan slips, English, and a
+# button's label that fills it to the edge at 150 %.
+te_textos() {
+    local nom=$1 programa=$2 textos text
+    shift 2
+    textos=$(python3 tests/windows/textos_nsis.py "$programa") || falla "the texts of $nom do not unpack"
+    for text in "$@"; do
+        grep -qF -- "$text" <<<"$textos" || falla "$nom does not say: $text"
+    done
+    for text in "tothom qui" "on instal·lar-hi" "Per a instal·lar-lo" "S'està desinstal·lant de:" \
+        "Nullsoft" "The Xifrolet developers" "Mostra els detalls"; do
+        ! grep -qF -- "$text" <<<"$textos" || falla "$nom still says: $text"
+    done
+}
+te_textos "the installer" "$instalador" \
+    "Us donem la benvinguda a la instal·lació de" \
+    "és un programa amb què un infant practica les taules de multiplicar" \
+    "Instal·lat «Només per a mi», queda a la vostra carpeta d'usuari i no cal tenir permisos d'administrador." \
+    "La seva llicència, la GNU GPL, només té text oficial en anglès:" \
+    "GNU GENERAL PUBLIC LICENSE" \
+    "o per a tothom que faci servir aquest ordinador" \
+    "Trieu la carpeta on s'instal·larà" \
+    "Desenvolupadors de Xifrolet"
+echo "The installer's pages say what Xifrolet is, introduce the licence in Catalan, and name its publisher in Catalan."
 
 # Runs lines as a batch file NAME.bat under Wine: Wine quotes a command line
 # its own way, which is not cmd's, nor what NSIS's _?= wants.
@@ -155,7 +184,7 @@ clau='Software\Microsoft\Windows\CurrentVersion\Uninstall\Xifrolet'
 comprova_clau() {
     local registre valor carpeta=${2//\\/\\\\}
     registre=$(wine reg query "$1\\$clau" | tr -d '\r') || falla "no uninstall entry under $1\\$clau"
-    for valor in "DisplayName.*Xifrolet" "DisplayVersion.*$versio" "Publisher.*The Xifrolet developers" \
+    for valor in "DisplayName.*Xifrolet" "DisplayVersion.*$versio" "Publisher *REG_SZ *Desenvolupadors de Xifrolet$" \
         "InstallLocation *REG_SZ *$carpeta\$" "DisplayIcon *REG_SZ *$carpeta\\\\xifrolet\\.exe" \
         "UninstallString *REG_SZ *\"$carpeta\\\\desinstalla\\.exe\""; do
         grep -q "$valor" <<<"$registre" || falla "no $valor under $1\\$clau"
@@ -238,6 +267,10 @@ comprova_fitxers "$instalat_meu_unix" desinstalla.exe
 [ ! -e "$menu_tothom" ] || falla "the install for the current user made an entry in everyone's Start menu"
 comprova_clau HKCU "$instalat_meu"
 sense_clau HKLM "the install for the current user made an uninstall entry under HKLM"
+te_textos "the uninstaller" "$instalat_meu_unix/desinstalla.exe" "Es desinstal·larà"
+# Its label for the folder, short enough to fit beside it.
+python3 tests/windows/textos_nsis.py "$instalat_meu_unix/desinstalla.exe" | grep -qxF "Carpeta:" ||
+    falla "the uninstaller has no \"Carpeta:\" label"
 
 # DISPLAY is cleared on the Windows side: a real Windows has no such variable.
 bat arrenca_meu 'set DISPLAY=' "\"$instalat_meu\\xifrolet.exe\"" &

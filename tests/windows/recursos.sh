@@ -30,7 +30,7 @@ grep -q "^ FILEVERSION $numeros\$" <<<"$recursos" || falla "FILEVERSION is not $
 grep -q "^ PRODUCTVERSION $numeros\$" <<<"$recursos" || falla "PRODUCTVERSION is not $numeros"
 # The resource's own copyright notice, not this file's: REUSE-IgnoreStart
 for valor in "FileVersion\", \"$versio\"" "ProductVersion\", \"$versio\"" \
-    'ProductName", "Xifrolet"' 'FileDescription", "Xifrolet' \
+    'ProductName", "Xifrolet"' 'FileDescription", "Xifrolet' 'CompanyName", "Desenvolupadors de Xifrolet"' \
     'LegalCopyright", "Copyright (C) 2026 The Xifrolet developers' \
     'OriginalFilename", "xifrolet.exe"'; do
     grep -qF "VALUE \"$valor" <<<"$recursos" || falla "no VALUE \"$valor in the version resource"
