@@ -217,6 +217,12 @@
     r.addEventListener('change', () => programa.PosaTipusPreguntes(seleccio('tipus')));
   }
   $('cb-torna').addEventListener('change', () => programa.PosaTornaAPreguntar($('cb-torna').checked));
+  // Enter on a choice is "D'acord", as in the desktop's dialog.
+  tria.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing || event.target.tagName !== 'INPUT') return;
+    event.preventDefault();
+    $('bt-tria-dacord').click();
+  });
   TancaAmb('bt-tria-dacord', 'd-tria', () => {
     if (seleccio('taula') >= 0) return;
     if (seleccio('general') === 0) {

@@ -70,12 +70,15 @@ const pantalles = [
   } },
 ];
 
-// No element wider than the window, and nothing to scroll sideways.
+// No element wider than the window or running past the group box it is in,
+// and nothing to scroll sideways.
 const desbordaments = (p) => p.evaluate(() => {
   const ample = document.documentElement.clientWidth;
   const fora = [...document.querySelectorAll('body *')].filter((e) => {
     const r = e.getBoundingClientRect();
-    return r.width > 0 && (r.right > ample + 0.5 || r.left < -0.5) && !e.closest('.vh');
+    const caixa = e.parentElement?.closest('fieldset')?.getBoundingClientRect();
+    return r.width > 0 && !e.closest('.vh') &&
+      (r.right > ample + 0.5 || r.left < -0.5 || (caixa && r.right > caixa.right + 0.5));
   }).map((e) => `${e.tagName}#${e.id} ${Math.round(e.getBoundingClientRect().right)}`);
   if (document.documentElement.scrollWidth > ample) fora.push(`page ${document.documentElement.scrollWidth}`);
   return fora;

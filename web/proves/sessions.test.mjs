@@ -239,6 +239,19 @@ describe('what the answer field takes', () => {
   }
 });
 
+test('the keyboard alone: a name, Enter, Enter on the tables, and the drill starts', async () => {
+  const { pagina, context } = await obre(nav, urlDelFitxer);
+  await pagina.locator('#d-nom').waitFor({ state: 'visible' });
+  await pagina.keyboard.type('Pol');
+  await pagina.keyboard.press('Enter');
+  await pagina.locator('#d-tria').waitFor({ state: 'visible' });
+  await pagina.keyboard.press('Enter');
+  await pagina.locator('#d-tria').waitFor({ state: 'hidden', timeout: 2000 });
+  await pagina.waitForFunction(() => document.activeElement?.id === 'resultat');
+  assert.match(await text(pagina, '#pregunta'), /^Pol, quin és/);
+  await context.close();
+});
+
 test('Enter, then Enter: checks, then asks the next; never both at once', async () => {
   const { pagina, context } = await obre(nav, urlDelFitxer);
   await entra(pagina, '', { una: 8, tipus: 0 });
