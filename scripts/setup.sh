@@ -11,10 +11,10 @@
 # native build: the ones that make and test the Windows version
 # (scripts/windows.sh) and the one that makes the Debian 13 root
 # (scripts/debian13.sh). XIFROLET_WEB=0 leaves out the browser edition's
-# (scripts/web.sh): emscripten, Chromium, and Node.js with npm when the
-# machine has no node of its own; otherwise the pinned npm packages of its
-# tests are installed too, with `npm ci` in web/. --llista prints the
-# packages, one a line, and installs nothing.
+# (scripts/web.sh): emscripten, Chromium, Python's AT-SPI bindings, and
+# Node.js with npm when the machine has no node of its own; otherwise the
+# pinned npm packages of its tests are installed too, with `npm ci` in web/.
+# --llista prints the packages, one a line, and installs nothing.
 set -euo pipefail
 
 packages=(
@@ -31,7 +31,8 @@ if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
              reprotest diffoscope-minimal faketime disorderfs)
 fi
 if [ "${XIFROLET_WEB:-1}" != 0 ]; then
-  packages+=(emscripten chromium)
+  # python3-gi and gir1.2-atspi-2.0: the test's listener on the accessibility bus.
+  packages+=(emscripten chromium python3-gi gir1.2-atspi-2.0)
   # A node installed outside Debian's packages serves as well.
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)

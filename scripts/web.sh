@@ -4,9 +4,10 @@
 # Builds the browser edition and runs its tests: the page with emscripten in
 # build-web/ (xifrolet-<version>.html and the folder xifrolet-<version>-web/),
 # the core's text dump natively in build-web-nadiu/, then every test in
-# web/proves/ with node's test runner, in Debian's Chromium, headless. The
-# tools come from scripts/setup.sh (emscripten, chromium, node, npm and the
-# pinned npm packages).
+# web/proves/ with node's test runner, in Debian's Chromium, headless but for
+# the screen reader's test, which runs it on a private X display. The tools
+# come from scripts/setup.sh (emscripten, chromium, node, npm and the pinned
+# npm packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 XIFROLET_WEB=1 scripts/setup.sh
