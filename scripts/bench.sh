@@ -4,7 +4,8 @@
 # Sets the machine up, builds, then prints the benchmarks' figures, each
 # against a bare Qt program measured in the same run: start-up, memory and
 # idle CPU; the memory the dialogs leave behind; the time per answered
-# question. On Qt's offscreen platform, then under Xvfb if xvfb-run is there.
+# question. On Qt's offscreen platform, then under Xvfb if xvfb-run is there;
+# last, the browser edition's start and size (scripts/bench-web.sh).
 # With valgrind, also the instructions each runs to its first window, a count
 # that stays the same however busy the machine is. Takes a few minutes.
 set -euo pipefail
@@ -44,3 +45,6 @@ if command -v xvfb-run >/dev/null; then
     echo "== Xvfb"
     mesura xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
 fi
+
+echo "== The browser edition, in headless Chromium"
+scripts/bench-web.sh
