@@ -763,6 +763,9 @@ void TstVisualitza::alCostat_data()
     QTest::newRow("tocant la vora dreta")
         << ampla << QRect(100, 135, 1320, 400) << QRect(300, 300, 100, 30) << ajuda
         << QRect(1420, 135, 500, 700);
+    QTest::newRow("tocant la vora esquerra")
+        << ampla << QRect(500, 100, 1400, 400) << QRect(900, 300, 100, 30) << ajuda
+        << QRect(0, 100, 500, 700);
     QTest::newRow("sense lloc a la dreta: a l'esquerra")
         << ampla << QRect(1200, 100, 640, 400) << QRect(1300, 300, 100, 30) << ajuda
         << QRect(700, 100, 500, 700);
