@@ -6,7 +6,7 @@
 #include "ui_tria.h"
 
 #include "core/sessio.h"
-#include "ui/desplacable.h"
+#include "ui/encaix.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
