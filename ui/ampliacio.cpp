@@ -98,13 +98,15 @@ Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QActi
     connect(&m_amplia, &QAction::triggered, this, &AmpliaElPrograma);
     connect(&m_redueix, &QAction::triggered, this, &RedueixElPrograma);
     connect(&m_midaNormal, &QAction::triggered, this, &MidaNormalDelPrograma);
-    connect(&Mida::DelPrograma(), &Mida::Canviada, this, &Ampliacio::Habilita);
     // Only the commands that say why they are greyed have a tip.
     for (QObject* objecte : m_amplia.associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(objecte))
             menu->setToolTipsVisible(true);
     }
     AmpliableAmbTecles(finestra);
+    // After the window has followed the size itself.
+    connect(&Mida::DelPrograma(), &Mida::Canviada, this, &Ampliacio::Habilita);
+    connect(&Mida::DelPrograma(), &Mida::Refusada, this, &Ampliacio::Habilita);
     finestra.installEventFilter(this);
     // A window made while the program shows at another size starts at it.
     AplicaEscala(finestra);

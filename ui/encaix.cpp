@@ -161,7 +161,9 @@ Judici HiCabriaA(QWidget& finestra, int percent)
         AlcadaNecessaria(finestra, minima, amplada) - SobraDelsDesplacables(finestra);
     if (minima.width() > maxima.width() || alcada > maxima.height())
         return Judici::NoHiCap;
-    if (minima.width() * proporcio <= maxima.width() && alcada * proporcio <= maxima.height())
+    // Some sizes are rounded up at every step: a few pixels to spare.
+    const double marge = 1.03 * proporcio;
+    if (minima.width() * marge <= maxima.width() && alcada * marge <= maxima.height())
         return Judici::HiCap;
     return Judici::Dubte;
 }

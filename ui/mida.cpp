@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -68,8 +69,10 @@ bool Mida::Canvia(int percent)
     const int abans = m_escala;
     if (percent == abans)
         return true;
-    if (percent > abans && !HiCap(percent))
+    if (percent > abans && !HiCap(percent)) {
+        emit Refusada(percent);
         return false;
+    }
     emit Canviant();
     Posa(percent);
     emit Canviada(percent, double(percent) / abans);
@@ -78,7 +81,11 @@ bool Mida::Canvia(int percent)
     if (percent > abans && !TotesHiCaben()) {
         emit Canviant();
         Posa(abans);
+        m_provada = percent;
+        m_hiCabia = false;
+        m_panoramaProvat = Panorama();
         emit Canviada(abans, double(abans) / percent);
+        emit Refusada(percent);
         return false;
     }
     return true;
@@ -102,7 +109,34 @@ bool Mida::HiCap(int percent)
             break;
         }
     }
-    return !dubte || Prova(percent);
+    if (!dubte)
+        return true;
+    const QString panorama = Panorama();
+    if (percent != m_provada || panorama != m_panoramaProvat) {
+        m_hiCabia = Prova(percent);
+        m_provada = percent;
+        m_panoramaProvat = panorama;
+    }
+    return m_hiCabia;
+}
+
+QString Mida::Panorama() const
+{
+    QString panorama = QString::number(m_escala);
+    for (const QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (!finestra->isVisible() || !EsDeLEscala(*finestra))
+            continue;
+        const QRect lloc = finestra->screen()->availableGeometry();
+        panorama += QStringLiteral(" %1:%2x%3@%4,%5,%6x%7")
+                        .arg(quintptr(finestra), 0, 16)
+                        .arg(finestra->width())
+                        .arg(finestra->height())
+                        .arg(lloc.x())
+                        .arg(lloc.y())
+                        .arg(lloc.width())
+                        .arg(lloc.height());
+    }
+    return panorama;
 }
 
 // Lays every window that follows the size out at `percent`, sees whether

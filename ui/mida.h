@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QObject>
+#include <QString>
 
 #include <array>
 
@@ -62,16 +63,25 @@ signals:
     void Canviant();
     // The program is now at `percent`, `proporcio` times the size before.
     void Canviada(int percent, double proporcio);
+    // A larger size was asked for that would not fit: nothing changed.
+    void Refusada(int percent);
 
 private:
     explicit Mida(QObject* parent);
     bool TotesHiCaben() const;
     bool Prova(int percent);
+    // The windows showing, their sizes and their screens: what decides
+    // whether a size fits.
+    QString Panorama() const;
 
     int m_escala = 100;
     QFont m_lletraUsual; // the application's font at the usual size
     QMargins m_marcMinim;
     QMargins m_marcVist;
+    // The last size found not to fit, or tried, and as what stood then.
+    int m_provada = 0;
+    QString m_panoramaProvat;
+    bool m_hiCabia = false;
 };
 
 // The program's size, as Mida::DelPrograma() has it.
