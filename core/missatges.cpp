@@ -58,9 +58,8 @@ std::string Operacio(std::int32_t a, std::string_view signe, std::int32_t b, std
     return Num(a) + std::string(signe) + Num(b) + std::string(fan) + Num(resultat);
 }
 
-// The hint for `n` times `factor`, by what `factor` is; empty when it has no
-// rule of its own (3, 6, 7, 8 but for their squares).
-std::string PerFactor(std::int32_t n, std::int32_t factor, const Signes& s)
+// The hint for `n` times `factor`, by what `factor` is.
+std::string Regla(std::int32_t n, std::int32_t factor, const Signes& s)
 {
     const std::string per = "Per " + Num(factor);
     switch (factor) {
@@ -70,24 +69,15 @@ std::string PerFactor(std::int32_t n, std::int32_t factor, const Signes& s)
         return per + " queda el mateix nombre: " + Operacio(n, s.per, 1, s.fan, n) + ".";
     case 2:
         return per + " és el doble: " + Operacio(n, s.mes, n, s.fan, 2 * n) + ".";
+    case 3:
+        return per + " és el doble i una vegada més: " + Operacio(n, s.mes, n, s.fan, 2 * n) +
+               ", i " + Operacio(2 * n, s.mes, n, s.fan, 3 * n) + ".";
     case 4:
         return per + " és el doble del doble: " + Operacio(n, s.mes, n, s.fan, 2 * n) + ", i " +
                Operacio(2 * n, s.mes, 2 * n, s.fan, 4 * n) + ".";
     case 5:
-        return per + " és la meitat de per 10: " + Operacio(n, s.per, 10, s.fan, 10 * n) +
+        return per + " és la meitat que per 10: " + Operacio(n, s.per, 10, s.fan, 10 * n) +
                ", i la meitat és " + Num(5 * n) + ".";
-    case 9:
-        return per + " és per 10 menys una vegada: " + Operacio(n, s.per, 10, s.fan, 10 * n) +
-               ", i " + Operacio(10 * n, s.menys, n, s.fan, 9 * n) + ".";
-    case 10:
-        return per + " s'afegeix un 0 al final: " + Operacio(n, s.per, 10, s.fan, 10 * n) + ".";
-    }
-    if (n != factor)
-        return {};
-    switch (factor) {
-    case 3:
-        return per + " és el doble i una vegada més: " + Operacio(n, s.mes, n, s.fan, 2 * n) +
-               ", i " + Operacio(2 * n, s.mes, n, s.fan, 3 * n) + ".";
     case 6:
         return per + " és per 5 i una vegada més: " + Operacio(n, s.per, 5, s.fan, 5 * n) + ", i " +
                Operacio(5 * n, s.mes, n, s.fan, 6 * n) + ".";
@@ -95,29 +85,43 @@ std::string PerFactor(std::int32_t n, std::int32_t factor, const Signes& s)
         return per + " és per 5 i dues vegades més: " + Operacio(n, s.per, 5, s.fan, 5 * n) + ", " +
                Operacio(5 * n, s.mes, n, s.fan, 6 * n) + ", i " +
                Operacio(6 * n, s.mes, n, s.fan, 7 * n) + ".";
-    default: // 8
+    case 8:
         return per + " és el doble del doble del doble: " + Operacio(n, s.mes, n, s.fan, 2 * n) +
                ", " + Operacio(2 * n, s.mes, 2 * n, s.fan, 4 * n) + ", i " +
                Operacio(4 * n, s.mes, 4 * n, s.fan, 8 * n) + ".";
+    case 9:
+        return per + " és per 10 menys una vegada: " + Operacio(n, s.per, 10, s.fan, 10 * n) +
+               ", i " + Operacio(10 * n, s.menys, n, s.fan, 9 * n) + ".";
+    default: // 10
+        return per + " s'afegeix un 0 al final: " + Operacio(n, s.per, 10, s.fan, 10 * n) + ".";
+    }
+}
+
+// How hard a factor's rule is, the lower the easier: 0 and 1 need no sum; 2,
+// 4, 5, 9 and 10 one or two steps, all alike; 3, 6, 7 and 8 more, and the
+// smaller the smaller numbers.
+int Dificultat(std::int32_t factor)
+{
+    switch (factor) {
+    case 2:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+        return 2;
+    default:
+        return factor;
     }
 }
 
 std::string Pista(const Producte& producte, const Signes& s)
 {
     const std::int32_t taula = producte.Taula, factor = producte.SegonFactor;
-    const std::string girat = Num(taula) + std::string(s.per) + Num(factor) + " fa el mateix que " +
-                              Num(factor) + std::string(s.per) + Num(taula) + ".";
-    // 0 and 1 first, whichever factor they are: the simplest rule.
-    for (std::int32_t facil : {0, 1}) {
-        if (factor == facil || taula == facil)
-            return factor == facil ? PerFactor(taula, factor, s)
-                                   : girat + " " + PerFactor(factor, taula, s);
-    }
-    if (std::string pista = PerFactor(taula, factor, s); !pista.empty())
-        return pista;
-    if (std::string pista = PerFactor(factor, taula, s); !pista.empty())
-        return girat + " " + pista;
-    return girat;
+    if (Dificultat(factor) <= Dificultat(taula))
+        return Regla(taula, factor, s);
+    // The table's rule is the easier: the same product turned around.
+    return Num(taula) + std::string(s.per) + Num(factor) + " fa el mateix que " + Num(factor) +
+           std::string(s.per) + Num(taula) + ". " + Regla(factor, taula, s);
 }
 
 std::string Felicitacio(const TextCurt& nom)
@@ -292,6 +296,12 @@ std::string TextMidaPerAlTeclat(int percent)
 {
     return "Per fer lloc al teclat numèric, la mida ha baixat a " + std::to_string(percent) +
            "\xC2\xA0%.";
+}
+
+std::string TextTriaDescrita()
+{
+    return "Tria quines taules vols practicar: totes igual, algunes més que les altres, o només "
+           "una taula. Si prems D'acord sense triar res, practicaràs totes les taules igual.";
 }
 
 } // namespace xifrolet

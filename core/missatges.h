@@ -37,12 +37,15 @@ inline constexpr std::string_view TextConsol = "Llàstima, però no ho has fet b
 // The statement with its result, "7 x 1 = 7", and as a screen reader says it.
 std::string TextSolucio(const Producte& producte);
 std::string TextSolucioDita(const Producte& producte);
-// Beneath the right product, how to find it: by the second factor or the
-// table when one is 0, 1, 2, 4, 5, 9 or 10 ("Per 9 és per 10 menys una
-// vegada: 7 x 10 = 70, i 70 − 7 = 63."), by its own factor for a square of
-// 3, 6, 7 or 8, and otherwise by the turned-around product ("7 x 8 fa el
-// mateix que 8 x 7."), a no-break space each side of every sign. The second
-// as a screen reader says it.
+// Beneath the right product, how to find it, by the rule of the factor
+// whose rule is easier: first 0, then 1, then 2, 4, 5, 9 and 10 alike ("Per
+// 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 63."), then 3 (the
+// double and once more), 6 (by 5 and once more), 7 (by 5 and twice more) and
+// 8 (the double three times) in that order; the second factor's when both
+// are alike. A rule of the table follows the turned-around product: "6 x 8
+// fa el mateix que 8 x 6. Per 6 és per 5 i una vegada més: 8 x 5 = 40, i
+// 40 + 8 = 48." Every step in numbers, a no-break space each side of every
+// sign. The second as a screen reader says it.
 std::string TextPista(const Producte& producte);
 std::string TextPistaDita(const Producte& producte);
 
@@ -75,5 +78,10 @@ std::string TextNoEsPotAmpliar(int percent);
 // Said over the number pad when showing it brought the size down to
 // `percent`.
 std::string TextMidaPerAlTeclat(int percent);
+
+// The table choice dialog.
+// What can be chosen there, said with its title as it opens, for a learner
+// who cannot glance over its groups.
+std::string TextTriaDescrita();
 
 } // namespace xifrolet

@@ -41,9 +41,10 @@ TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::T
     ui::AplicaEscala(*this);
     ui::AmpliableAmbTecles(*this);
     // A read-only text field, not a text browser, which screen readers take
-    // for a label and do not read. Arriving there, a reader says the name and
-    // the description, so the whole text goes in the description too; the
-    // arrows then read it line by line.
+    // for a label and do not read. Arriving there, a reader says the name,
+    // the window's title, and the description, so the whole text goes in the
+    // description too; the arrows then read it line by line.
+    m_ui->EdExplicacio->setAccessibleName(windowTitle());
     m_ui->EdExplicacio->setAccessibleDescription(m_ui->EdExplicacio->toPlainText());
     // Back to the window the learner came from: without a window manager
     // nobody hands it the keyboard.

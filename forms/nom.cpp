@@ -20,13 +20,13 @@ TFNom::TFNom(Sessio& sessio, QWidget* parent)
     ui::CaractersSencers(*m_ui->EdNom);
     ui::AmplePerAlMesLlarg(*m_ui->EdNom);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFNom::BtDAcordClick);
-    m_sessio.PosaNom({});
 }
 
 TFNom::~TFNom() = default;
 
 void TFNom::FormActivate()
 {
+    m_sessio.PosaNom({});
     m_ui->EdNom->setFocus();
 }
 

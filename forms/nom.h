@@ -19,7 +19,8 @@ class Sessio;
 class TFNom : public ui::Dialeg {
     Q_OBJECT
 public:
-    // Creating the dialog makes the learner anonymous until OK is pressed.
+    // Showing the dialog makes the learner anonymous until OK is pressed;
+    // creating it changes nothing.
     TFNom(Sessio& sessio, QWidget* parent);
     ~TFNom() override;
 

@@ -5,6 +5,7 @@
 
 #include "ui_taula.h"
 
+#include "core/exercici.h"
 #include "core/missatges.h"
 #include "core/sessio.h"
 #include "forms/ajuda.h"
@@ -26,17 +27,9 @@
 
 namespace xifrolet {
 
-namespace {
-
-bool EsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
-
 TForm1::TForm1(Sessio& sessio, QWidget* parent)
-    : ui::FinestraPrincipal(parent), m_ui(std::make_unique<Ui::TForm1>()), m_sessio(sessio)
+    : ui::FinestraPrincipal(parent), m_ui(std::make_unique<Ui::TForm1>()), m_sessio(sessio),
+      m_exercici(sessio)
 {
     m_ui->setupUi(this);
     ui::PosaGlifs(*this);
@@ -58,9 +51,8 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
     m_ui->TBSortir->setDefaultAction(m_ui->ActSortir);
     ui::LligaAccio(*m_ui->BSortir, *m_ui->ActSortir);
     ui::LligaAccio(*m_ui->BtTornarAComencar, *m_ui->ActTornarAComencar);
-    PosaBotonsPerDefecte(*m_ui->EResultat, {m_ui->BDAcord, m_ui->BUnAltre});
-
     connect(m_ui->EResultat, &QLineEdit::textChanged, this, &TForm1::EResultatChange);
+    connect(m_ui->EResultat, &QLineEdit::returnPressed, this, &TForm1::EResultatReturn);
     connect(m_ui->BDAcord, &QPushButton::clicked, this, &TForm1::BDAcordClick);
     connect(m_ui->BUnAltre, &QPushButton::clicked, this, &TForm1::BUnAltreClick);
     connect(m_ui->BReintentar, &QPushButton::clicked, this, &TForm1::BReintentarClick);
@@ -90,125 +82,119 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
-    m_sessio.IniciaSessio();
-    ui::PosaText(*m_ui->LbPregunta, TextPregunta(m_sessio.dades()));
-    EscriuTotals();
-    NovaPregunta();
+    Mostra(m_exercici.Inicia());
 }
 
-void TForm1::EscriuTotals()
+// The one place where the drill shows on the window: everything comes from
+// what the drill answered, in an order that keeps the keyboard where a
+// learner and a screen reader expect it.
+void TForm1::Mostra(const Vista& vista)
 {
-    ui::PosaText(*m_ui->LbTotal, TextTotal(m_sessio.dades()));
-    ui::PosaText(*m_ui->LbEncerts, TextEncerts(m_sessio.dades()));
-}
-
-void TForm1::PreparaPregunta()
-{
-    // Into the field before the focused button hides and the field empties:
-    // a screen reader then hears the focus arrive and reads the question
-    // there. Otherwise the focus strays to the toolbar, the emptying moves the
-    // reader to the field unheard, and the focus then seems not to move.
-    m_ui->EResultat->setFocus();
-    m_ui->LbPregunta->show();
-    m_ui->BReintentar->hide();
-    m_ui->BUnAltre->hide();
-    m_ui->BDAcord->show();
-    m_ui->LbFelicitacio->hide();
-    m_ui->LbPista->hide();
-    m_ui->EResultat->clear();
-    m_ui->PnTeclat->setEnabled(true);
-}
-
-void TForm1::MostraPregunta(const Producte& producte)
-{
-    // Read aloud as a product, and again in the name of the field where the
-    // learner types, in place before the focus arrives: Orca 48 reads a
-    // control's name afresh as the focus arrives, not its description.
-    m_ui->LbEnunciat->setAccessibleName(QString::fromStdString(TextEnunciatDit(producte)));
-    m_ui->EResultat->setAccessibleName(QString::fromStdString(TextNomDelResultat(producte)));
-    PreparaPregunta();
-    ui::PosaText(*m_ui->LbEnunciat, TextEnunciat(producte));
-    m_ui->EResultat->setFocus();
-}
-
-void TForm1::NovaPregunta()
-{
-    const std::optional<Pregunta> pregunta = m_sessio.Sorteja();
-    if (!pregunta) {
-        // The whole table has been asked.
-        PreparaPregunta();
-        ActSortirExecute();
+    if (vista.Nova) {
+        // Read aloud as a product, and again in the name of the field where
+        // the learner types, in place before the focus arrives: Orca 48
+        // reads a control's name afresh as the focus arrives, not its
+        // description.
+        m_ui->LbEnunciat->setAccessibleName(QString::fromStdString(vista.EnunciatDit));
+        m_ui->EResultat->setAccessibleName(QString::fromStdString(vista.NomDelResultat));
+        // Into the field before the focused button hides and the field
+        // empties: a screen reader then hears the focus arrive and reads the
+        // question there. Otherwise the focus strays to the toolbar, the
+        // emptying moves the reader to the field unheard, and the focus then
+        // seems not to move.
+        m_ui->EResultat->setFocus();
+    }
+    const bool veredicte = !vista.Veredicte.empty();
+    const bool pista = !vista.Pista.empty();
+    m_ui->PnTeclat->setEnabled(vista.DAcord);
+    if (!vista.Pregunta.empty())
+        ui::PosaText(*m_ui->LbPregunta, vista.Pregunta);
+    m_ui->LbPregunta->setVisible(!vista.Pregunta.empty());
+    // What goes hides first, so that a focused button that goes hands the
+    // focus on before another comes.
+    if (!vista.TornarHi)
+        m_ui->BReintentar->hide();
+    if (!vista.UnaAltra)
+        m_ui->BUnAltre->hide();
+    if (!vista.DAcord)
+        m_ui->BDAcord->hide();
+    if (!veredicte)
+        m_ui->LbFelicitacio->hide();
+    if (!pista)
+        m_ui->LbPista->hide();
+    if (vista.DAcord)
+        m_ui->BDAcord->show();
+    if (vista.UnaAltra)
+        m_ui->BUnAltre->show();
+    if (!vista.Error.empty()) {
+        ui::MostraErrorConversio(this, QString::fromStdString(vista.Error));
         return;
     }
-    MostraPregunta(pregunta->producte());
-}
-
-void TForm1::RepeteixPregunta()
-{
-    PreparaPregunta();
-    m_ui->EResultat->setFocus();
+    if (veredicte)
+        ui::PosaText(*m_ui->LbFelicitacio, vista.Veredicte);
+    // Beneath the right product, how to find it next time.
+    if (pista)
+        ui::PosaText(*m_ui->LbPista, vista.Pista);
+    if (vista.TornarHi)
+        m_ui->BReintentar->show();
+    ui::PosaText(*m_ui->LbTotal, vista.Total);
+    ui::PosaText(*m_ui->LbEncerts, vista.Encerts);
+    if (veredicte)
+        m_ui->LbFelicitacio->show();
+    if (pista) {
+        m_ui->LbPista->show();
+        CapALaPantalla();
+    }
+    if (vista.Nova) {
+        m_ui->EResultat->clear();
+        ui::PosaText(*m_ui->LbEnunciat, vista.Enunciat);
+    }
+    if (vista.DAcord)
+        m_ui->EResultat->setFocus();
+    // Heard as the focus reaches "Una altra".
+    if (!vista.VeredicteDit.empty())
+        ui::Diu(*m_ui->BUnAltre, QString::fromStdString(vista.VeredicteDit));
+    if (vista.SessioAcabada)
+        ActSortirExecute();
 }
 
 void TForm1::EResultatChange(const QString& text)
 {
-    if (text.isEmpty() || EsDigit(text.back()))
-        return;
-    // A character outside the basic plane is two code units: drop it whole.
-    const bool parella = text.size() >= 2 && text.back().isLowSurrogate() &&
-                         text.at(text.size() - 2).isHighSurrogate();
-    m_ui->EResultat->setText(text.chopped(parella ? 2 : 1));
+    const std::string escrit = text.toStdString();
+    const std::string filtrat = FiltraResposta(escrit);
+    if (filtrat != escrit)
+        m_ui->EResultat->setText(QString::fromStdString(filtrat));
+}
+
+void TForm1::EResultatReturn()
+{
+    Mostra(m_exercici.Enter(m_ui->EResultat->text().toStdString()));
 }
 
 void TForm1::BDAcordClick()
 {
-    if (m_ui->EResultat->text().isEmpty()) {
-        m_ui->EResultat->setFocus();
-        return;
-    }
-    m_ui->PnTeclat->setEnabled(false);
-    m_ui->LbPregunta->hide();
-    m_ui->BDAcord->hide();
-    m_ui->BUnAltre->show();
-
-    const QString resposta = m_ui->EResultat->text();
-    const auto valor = ConverteixEnter(resposta.toStdString());
-    if (!valor) {
-        ui::MostraErrorConversio(this,
-                                 QString::fromStdString(TextNoEsEnter(resposta.toStdString())));
-        return;
-    }
-    const Comprovacio comprovacio = m_sessio.Comprova(*valor);
-    const Producte producte = m_sessio.PreguntaActual().producte();
-    const Dades& dades = m_sessio.dades();
-    ui::PosaText(*m_ui->LbFelicitacio, TextVeredicte(dades, comprovacio, producte));
-    // Beneath the right product, how to find it next time.
-    const bool solucio = comprovacio.Resultat == Veredicte::ErradaAmbSolucio;
-    ui::PosaText(*m_ui->LbPista, solucio ? TextPista(producte) : std::string());
-    m_ui->BReintentar->setVisible(comprovacio.Resultat != Veredicte::Encert);
-    EscriuTotals();
-    m_ui->LbFelicitacio->show();
-    m_ui->LbPista->setVisible(solucio);
-    if (solucio)
-        CapALaPantalla();
-    // Heard as the focus reaches "Una altra".
-    ui::Diu(*m_ui->BUnAltre,
-            QString::fromStdString(TextVeredicteDit(dades, comprovacio, producte)));
+    Mostra(m_exercici.Comprova(m_ui->EResultat->text().toStdString()));
 }
 
 void TForm1::BUnAltreClick()
 {
-    NovaPregunta();
+    Mostra(m_exercici.UnaAltra());
 }
 
 void TForm1::BReintentarClick()
 {
-    RepeteixPregunta();
+    Mostra(m_exercici.TornaHi());
 }
 
 // Each command opens a fresh modal dialog, released as soon as it closes. The
-// help alone is kept, and is not modal. Once the window has appeared, the
-// window coming back active as a dialog closes starts a new session; Restart
-// starts its one after both of its dialogs.
+// help alone is kept, and is not modal. Whether a session starts as the
+// window comes back is the drill's rule, not the window's.
+
+void TForm1::IniciaSessio(Ordre ordre)
+{
+    if (IniciaSessioEnTancar(ordre, JaMostrada()))
+        FormActivate();
+}
 
 void TForm1::ActSortirExecute()
 {
@@ -216,7 +202,7 @@ void TForm1::ActSortirExecute()
         TFInformeFinal informe(m_sessio.Resum(), this);
         MostraModal(informe);
     }
-    FormActivate();
+    IniciaSessio(Ordre::Acabar);
     close();
 }
 
@@ -224,8 +210,7 @@ void TForm1::ActNomExecute()
 {
     TFNom nom(m_sessio, this);
     MostraModal(nom);
-    if (JaMostrada())
-        FormActivate();
+    IniciaSessio(Ordre::Nom);
 }
 
 // At start-up and within Restart, each of which starts the session itself.
@@ -242,7 +227,7 @@ void TForm1::ActTornarAComencarExecute()
         MostraModal(informe);
     }
     ActOpcionsExecute();
-    FormActivate();
+    IniciaSessio(Ordre::TornarAComencar);
 }
 
 void TForm1::MAjudaComFuncionaClick()
@@ -256,7 +241,7 @@ void TForm1::MAjudaSobreClick()
 {
     TAboutBox sobre(this);
     MostraModal(sobre);
-    FormActivate();
+    IniciaSessio(Ordre::Sobre);
 }
 
 void TForm1::ActTeclatExecute(bool mostrat)

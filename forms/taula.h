@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/exercici.h"
 #include "ui/finestraprincipal.h"
 
 #include <memory>
@@ -13,8 +14,6 @@ class TForm1;
 
 namespace xifrolet {
 
-class Sessio;
-struct Producte;
 class TFAjuda;
 
 namespace ui {
@@ -39,14 +38,15 @@ protected:
     void FormActivate() override;
 
 private:
-    void PreparaPregunta();
-    void MostraPregunta(const Producte& producte);
-    void NovaPregunta();
-    void RepeteixPregunta();
-    void EscriuTotals();
+    // Shows what the drill answered: the window keeps no flow of its own.
+    void Mostra(const Vista& vista);
+    // Starts a session once `ordre`'s dialogs have closed, if the drill's
+    // rule says so.
+    void IniciaSessio(Ordre ordre);
     void CapALaPantalla();
 
     void EResultatChange(const QString& text);
+    void EResultatReturn();
     void BDAcordClick();
     void BUnAltreClick();
     void BReintentarClick();
@@ -62,6 +62,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> m_ui;
     Sessio& m_sessio;
+    Exercici m_exercici;
     // The help window, made when first asked for and kept: it is not modal,
     // and asking again brings the same one to the front.
     TFAjuda* m_ajuda = nullptr;

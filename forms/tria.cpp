@@ -5,6 +5,7 @@
 
 #include "ui_tria.h"
 
+#include "core/missatges.h"
 #include "core/sessio.h"
 #include "ui/encaix.h"
 
@@ -20,9 +21,7 @@ TFTria::TFTria(Sessio& sessio, QWidget* parent)
     move(13, 57); // where it first appears on the screen
     // Said with the title when the dialog opens: a screen reader user cannot
     // glance over the groups to see what can be chosen.
-    setAccessibleDescription(QStringLiteral(
-        "Tria quines taules vols practicar: totes igual, algunes més que les altres, o només "
-        "una taula. Si prems D'acord sense triar res, practicaràs totes les taules igual."));
+    setAccessibleDescription(QString::fromStdString(TextTriaDescrita()));
     // The option is the last stop of Tab, after the groups, whose items come
     // into being when setupUi gives the captions, at its end.
     if (QWidget* darrer = previousInFocusChain(); darrer != m_ui->CBTornaAPreguntar)
@@ -32,7 +31,6 @@ TFTria::TFTria(Sessio& sessio, QWidget* parent)
     connect(m_ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);
     connect(m_ui->CBTornaAPreguntar, &QCheckBox::clicked, this, &TFTria::CBTornaAPreguntarClick);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFTria::BtDAcordClick);
-    PesosIguals();
 }
 
 TFTria::~TFTria() = default;
@@ -50,6 +48,7 @@ void TFTria::PesosIguals()
 
 void TFTria::FormActivate()
 {
+    PesosIguals();
     m_ui->RGGeneral->setItemIndex(-1);
     m_sessio.PosaTipusPreguntes(PerOrdre);
     ReiniciaTaules();

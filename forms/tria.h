@@ -31,7 +31,8 @@ public:
     // filled column by column: this maps an item's position to its table.
     static constexpr std::array<std::uint16_t, 10> OrdreTaules{0, 5, 1, 6, 2, 7, 3, 8, 4, 9};
 
-    // Creating the dialog sets every table's weight to "Molt".
+    // Showing the dialog sets every table's weight to "Molt"; creating it
+    // changes nothing.
     TFTria(Sessio& sessio, QWidget* parent);
     ~TFTria() override;
 

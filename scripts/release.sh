@@ -9,6 +9,10 @@
 #                                            one for each release built
 #   xifrolet-<version>-win64-setup.exe       the Windows installer
 #   xifrolet-<version>-win64.zip             the Windows portable copy
+#   xifrolet-<version>.html                  the browser edition, one file
+#                                            that runs offline
+#   xifrolet-<version>-web.zip               the browser edition as a
+#                                            folder for a static web host
 #   SHA256SUMS                               the checksums of all of them
 # It reuses what the test command has built: the Debian package in
 # build-deb/ (this machine's Debian release) when it was built from these
@@ -16,7 +20,8 @@
 # built from these files too), and the Windows
 # build in build-windows/, which it brings up to date and packs again. What
 # is missing it builds, through scripts/deb.sh and scripts/windows.sh. The
-# portable copy's files carry the commit's time.
+# browser edition is built again in build-web/ (scripts/web.sh tests it).
+# The portable copy's and the web folder's files carry the commit's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 projecte=$PWD
@@ -103,6 +108,14 @@ else
     scripts/windows.sh
 fi
 cp "build-windows/xifrolet-$versio-win64-setup.exe" "build-windows/xifrolet-$versio-win64.zip" "$dist/"
+
+echo "== Browser edition"
+emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j"$(nproc)" >/dev/null
+cp "build-web/xifrolet-$versio.html" "$dist/"
+touch -d "@$SOURCE_DATE_EPOCH" "$dist/xifrolet-$versio.html" "build-web/xifrolet-$versio-web"/*
+(cd build-web && find "xifrolet-$versio-web" -print | LC_ALL=C sort |
+    zip -X -q -D "$dist/xifrolet-$versio-web.zip" -@)
 
 echo "== Checksums"
 (cd "$dist" && sha256sum -- * >SHA256SUMS && sha256sum -c --quiet SHA256SUMS)

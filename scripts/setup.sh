@@ -10,8 +10,11 @@
 # XIFROLET_NOMES_NADIU=1 leaves out the tools of the legs that run beside the
 # native build: the ones that make and test the Windows version
 # (scripts/windows.sh) and the one that makes the Debian 13 root
-# (scripts/debian13.sh). --llista prints the packages, one a line, and
-# installs nothing.
+# (scripts/debian13.sh). XIFROLET_WEB=0 leaves out the browser edition's
+# (scripts/web.sh): emscripten, Chromium, and Node.js with npm when the
+# machine has no node of its own; otherwise the pinned npm packages of its
+# tests are installed too, with `npm ci` in web/. --llista prints the
+# packages, one a line, and installs nothing.
 set -euo pipefail
 
 packages=(
@@ -27,16 +30,31 @@ if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis zip mmdebstrap
              reprotest diffoscope-minimal faketime disorderfs)
 fi
+if [ "${XIFROLET_WEB:-1}" != 0 ]; then
+  packages+=(emscripten chromium)
+  # A node installed outside Debian's packages serves as well.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 if [ "${1:-}" = --llista ]; then
   printf '%s\n' "${packages[@]}"
   exit 0
 fi
 
+# The browser edition's test tools, pinned in web/package-lock.json.
+npm_ci() {
+  [ "${XIFROLET_WEB:-1}" != 0 ] || return 0
+  (cd "$(dirname "$0")/../web" && { npm ls >/dev/null 2>&1 || npm ci --no-audit --no-fund; })
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_ci
+  exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=(env DEBIAN_FRONTEND=noninteractive)
@@ -50,3 +68,4 @@ fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+npm_ci

@@ -4,8 +4,9 @@
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests again there; then builds the
-# Debian package, checks it, runs its own tests against it installed and
-# builds it again to see it is reproducible; then makes and tests the Windows
+# browser edition and tests it in headless Chromium (scripts/web.sh); then
+# builds the Debian package, checks it, runs its own tests against it
+# installed and builds it again to see it is reproducible; then makes and tests the Windows
 # version under Wine (scripts/windows.sh); last, in a clean Debian 13 root,
 # builds the package once with every test run in its build, and tests it
 # installed (scripts/debian13.sh). That root, when it must be made, is made
@@ -42,6 +43,9 @@ cmake --build build-sanitizers -j"$(nproc)"
 # what the program says, not how it is built: the first run covers them.
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
     -E '^(desktop_file_valid|metainfo_valid|lector_orca)$'
+
+Leg "the browser edition, in headless Chromium"
+scripts/web.sh
 
 Leg "the Debian package"
 scripts/deb.sh --reprotest

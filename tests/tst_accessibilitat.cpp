@@ -298,10 +298,13 @@ void TstAccessibilitat::laSolucioEsDiuComLEnunciat()
                         "aloud, \"6 per 7 fan 42\"; it hears: " +
                         dit));
     // The hint beneath it too, read aloud the same way.
-    QCOMPARE(f.text("LbPista").replace(QChar::Nbsp, u' '), "6 x 7 fa el mateix que 7 x 6.");
+    QCOMPARE(f.text("LbPista").replace(QChar::Nbsp, u' '),
+             "6 x 7 fa el mateix que 7 x 6. Per 6 és per 5 i una vegada més: 7 x 5 = 35, i "
+             "35 + 7 = 42.");
     QCOMPARE(dit, "Llàstima, però no ho has fet bé. 6 per 7 fan 42. 6 per 7 fa el mateix que 7 "
-                  "per 6. Has fet 2 multiplicacions. I n'has encertat 0. Per tornar a provar, "
-                  "prem Alt i T.");
+                  "per 6. Per 6 és per 5 i una vegada més: 7 per 5 fan 35, i 35 més 7 fan 42. "
+                  "Has fet 2 multiplicacions. I n'has encertat 0. Per tornar a provar, prem Alt "
+                  "i T.");
 }
 
 // Tab comes into a radio group at its selected item, or at the first when

@@ -82,8 +82,13 @@ protected:
             ++delPrograma;
         QPointer<QDialog> guard(&dialeg);
         QTimer::singleShot(0, &dialeg, [this, guard] {
-            if (guard)
-                Contesta(*guard);
+            // A control missing fails the test, and the watcher then
+            // closes the dialog.
+            try {
+                if (guard)
+                    Contesta(*guard);
+            } catch (const SenseControl&) {
+            }
         });
     }
 
@@ -459,9 +464,13 @@ QString TstAprenent::ComprovaRepas(Finestra& f, bool novaSessio)
             .arg(d.NumFetes);
     }
     if (s.NumPregunta == r.pregunta + 1) {
+        // The product as the learner reads it off the statement.
+        const auto enunciat = Enunciat::Llegeix(f.form);
+        if (!enunciat)
+            return "statement " + f.text("LbEnunciat");
         ++r.pregunta;
         r.comprovacions = 0;
-        r.actual = {s.TaulaActual, s.SegonFactor};
+        r.actual = {enunciat->taula, enunciat->factor};
         r.vegada = s.Vegada;
         r.farciment = s.Farciment;
         const QString aquesta = QStringLiteral("question %1, %2 x %3")
@@ -539,7 +548,10 @@ void TstAprenent::aprenentAlAtzar()
     m_repas.opcio = f.dades.TornaAPreguntar;
     m_repas.pregunta = 1;
     m_repas.sortejades = 1;
-    m_repas.actual = {f.sorteig.TaulaActual, f.sorteig.SegonFactor};
+    const auto enunciat = Enunciat::Esperat(f.form);
+    if (!enunciat)
+        return;
+    m_repas.actual = {enunciat->taula, enunciat->factor};
     m_repas.darrera[m_repas.actual] = 1;
     m_repas.historial.push_back({m_repas.actual, false});
     for (int pas = 1; pas <= passos; ++pas) {

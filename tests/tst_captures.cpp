@@ -113,10 +113,10 @@ void TstCaptures::finestraPrincipal()
     QuanAparegui([](QWidget& d) { d.close(); });
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
     Captura(f.form, "taula-preguntant");
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     Captura(f.form, "taula-encertada");
     f.boto("BUnAltre").click();
-    f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
+    f.respon(QString::number(f.producte() + 1));
     Captura(f.form, "taula-fallada");
 }
 

@@ -6,6 +6,7 @@
 // again, verdicts, what to practise, the sentences, the mark, the reading of
 // answers, and the program's own random source.
 #include "core/atzar.h"
+#include "core/exercici.h"
 #include "core/missatges.h"
 #include "core/sessio.h"
 #include "core/textcurt.h"
@@ -128,6 +129,7 @@ QStringList Taula(int taula, int de, int a, const QString& marca = {})
 Q_DECLARE_METATYPE(Tries)
 Q_DECLARE_METATYPE(Veredicte)
 Q_DECLARE_METATYPE(Comprovacio)
+Q_DECLARE_METATYPE(Ordre)
 
 class TstCore : public QObject {
     Q_OBJECT
@@ -166,12 +168,23 @@ private slots:
     void frasesDelVeredicte();
     void pistes_data();
     void pistes();
+    void comprovaPista_data();
+    void comprovaPista();
     void pistesDeTotsElsProductes();
     void salutacioLlargaEsRetalla();
     void puntuacio_data();
     void puntuacio();
     void converteixEnter_data();
     void converteixEnter();
+
+    void passosDelExercici_data();
+    void passosDelExercici();
+    void vistaDiuElQueMostra();
+    void taulaAcabadaAcabaLaSessio();
+    void iniciDeSessio_data();
+    void iniciDeSessio();
+    void filtreDeLaResposta_data();
+    void filtreDeLaResposta();
 };
 
 void TstCore::valorsInicials()
@@ -361,39 +374,72 @@ void TstCore::ponderada()
 void TstCore::distribucioPerPesos_data()
 {
     QTest::addColumn<Pesos>("pesos");
-    QTest::newRow("totes iguals") << Pesos{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-    QTest::newRow("la 3 poc, la 8 mai") << Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2};
+    QTest::addColumn<bool>("torna"); // missed products asked again, one question in three missed
+    const Pesos iguals{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    QTest::newRow("totes iguals") << iguals << false;
+    QTest::newRow("la 3 poc, la 8 mai") << Pesos{2, 2, 2, 1, 2, 2, 2, 2, 0, 2} << false;
+    QTest::newRow("totes iguals, amb tornades") << iguals << true;
 }
 
+// Each product drawn as often as its table's weight says, whatever the
+// other factor: a table and a second factor drawn together, not one from the
+// other; and the returns take their questions without favouring any product
+// in the draws.
 void TstCore::distribucioPerPesos()
 {
     QFETCH(Pesos, pesos);
+    QFETCH(bool, torna);
     Tries tries;
     tries.pesos = pesos;
+    tries.torna = torna;
     Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
     const int n = 200000;
+    std::array<std::array<int, 11>, 10> productes{};
     std::array<int, 10> taules{};
     std::array<int, 11> factors{};
+    int sortejades = 0;
     for (int i = 0; i < n; ++i) {
         const auto pregunta = g.sessio.Sorteja();
-        ++taules[pregunta->Taula];
-        ++factors[pregunta->SegonFactor];
+        if (pregunta->Vegada == 0) {
+            ++sortejades;
+            ++productes[pregunta->Taula][pregunta->SegonFactor];
+            ++taules[pregunta->Taula];
+            ++factors[pregunta->SegonFactor];
+        }
+        g.sessio.Comprova(pregunta->producte().Resultat() + (i % 3 == 0 ? 1 : 0));
     }
     int suma = 0;
     for (auto pes : pesos)
         suma += pes;
+    // Five standard deviations: a fault shows, chance does not.
+    auto aprop = [](int vist, double esperat) {
+        return std::abs(vist - esperat) <= 5 * std::sqrt(esperat) + (esperat == 0 ? 0 : 1);
+    };
     for (int t = 0; t < 10; ++t) {
-        const double esperat = double(n) * pesos[t] / suma;
-        // Five standard deviations: a fault shows, chance does not.
+        const double esperat = double(sortejades) * pesos[t] / suma;
         QVERIFY2(
-            std::abs(taules[t] - esperat) <= 5 * std::sqrt(esperat) + (esperat == 0 ? 0 : 1),
+            aprop(taules[t], esperat),
             qPrintable(
                 QStringLiteral("taula %1: %2, esperat %3").arg(t).arg(taules[t]).arg(esperat)));
+        for (int f = 0; f <= 10; ++f)
+            QVERIFY2(aprop(productes[t][f], esperat / 11),
+                     qPrintable(QStringLiteral("%1 x %2 drawn %3 times of %4, not about %5")
+                                    .arg(t)
+                                    .arg(f)
+                                    .arg(productes[t][f])
+                                    .arg(sortejades)
+                                    .arg(esperat / 11)));
     }
-    for (int f = 0; f <= 10; ++f) {
-        const double esperat = double(n) / 11;
-        QVERIFY(std::abs(factors[f] - esperat) <= 5 * std::sqrt(esperat));
-    }
+    for (int f = 0; f <= 10; ++f)
+        QVERIFY2(aprop(factors[f], double(sortejades) / 11),
+                 qPrintable(QStringLiteral("second factor %1: %2 of %3")
+                                .arg(f)
+                                .arg(factors[f])
+                                .arg(sortejades)));
+    // With a third missed, the returns take a good share of the questions.
+    if (torna)
+        QVERIFY2(sortejades < n * 2 / 3,
+                 qPrintable(QStringLiteral("%1 of %2 drawn").arg(sortejades).arg(n)));
 }
 
 void TstCore::atzarDelRellotge_data()
@@ -503,6 +549,15 @@ void TstCore::retorns_data()
         << QList<int>{}
         << Taula(7, 0, 10) + QStringList{"7x0 (f)", "7x1 (f)", "7x2 (f)", "7x10 (1)"} +
                Taula(7, 0, 2, " (f)") + QStringList{"7x10 (2)"} + fi;
+    // 7x1, missed at each of its three askings, was never right: the gap
+    // at the end takes those answered right, never it.
+    QTest::newRow("la mai encertada no farceix")
+        << perOrdre
+        << Respostes{"b", "d", "b", "b", "b", "d", "b", "b", "b", "d", "b", "b", "d"}
+        << QList<int>{}
+        << Taula(7, 0, 4) + QStringList{"7x1 (1)"} + Taula(7, 5, 7) + QStringList{"7x1 (2)"} +
+               Taula(7, 8, 10) + QStringList{"7x0 (f)", "7x2 (f)", "7x3 (f)", "7x10 (1)"} +
+               Taula(7, 4, 9, " (f)") + QStringList{"7x0 (f)", "7x2 (f)", "7x10 (2)"} + fi;
     QTest::newRow("sense l'opcio, res no torna")
         << UnaTaula(7, PerOrdre) << Respostes{"d", "d", "dd"} << QList<int>{}
         << Taula(7, 0, 10) + fi;
@@ -883,8 +938,8 @@ void TstCore::pistes_data()
                            << "Per 9 és per 10 menys una vegada: 7 per 10 fan 70, i 70 menys 7 "
                               "fan 63.";
     QTest::newRow("per 5") << QPoint(7, 5)
-                           << "Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 35."
-                           << "Per 5 és la meitat de per 10: 7 per 10 fan 70, i la meitat és 35.";
+                           << "Per 5 és la meitat que per 10: 7 x 10 = 70, i la meitat és 35."
+                           << "Per 5 és la meitat que per 10: 7 per 10 fan 70, i la meitat és 35.";
     QTest::newRow("per 4") << QPoint(7, 4)
                            << "Per 4 és el doble del doble: 7 + 7 = 14, i 14 + 14 = 28."
                            << "Per 4 és el doble del doble: 7 més 7 fan 14, i 14 més 14 fan 28.";
@@ -894,11 +949,15 @@ void TstCore::pistes_data()
                             << "Per 10 s'afegeix un 0 al final: 3 per 10 fan 30.";
     QTest::newRow("per 1") << QPoint(6, 1) << "Per 1 queda el mateix nombre: 6 x 1 = 6."
                            << "Per 1 queda el mateix nombre: 6 per 1 fan 6.";
+    // 0 and 1 together: the rule of 0, whichever factor holds it.
+    QTest::newRow("0 x 1, per la taula del 0")
+        << QPoint(0, 1) << "0 x 1 fa el mateix que 1 x 0. Per 0 sempre fa 0."
+        << "0 per 1 fa el mateix que 1 per 0. Per 0 sempre fa 0.";
+    QTest::newRow("1 x 0, per 0") << QPoint(1, 0) << "Per 0 sempre fa 0."
+                                  << "Per 0 sempre fa 0.";
     QTest::newRow("per 0, abans que per 10")
         << QPoint(0, 10) << "0 x 10 fa el mateix que 10 x 0. Per 0 sempre fa 0."
         << "0 per 10 fa el mateix que 10 per 0. Per 0 sempre fa 0.";
-    QTest::newRow("girada") << QPoint(7, 8) << "7 x 8 fa el mateix que 8 x 7."
-                            << "7 per 8 fa el mateix que 8 per 7.";
     // The table's rule, through the turned-around product.
     QTest::newRow("la taula del 9") << QPoint(9, 3)
                                     << "9 x 3 fa el mateix que 3 x 9. Per 9 és per 10 menys una "
@@ -908,6 +967,39 @@ void TstCore::pistes_data()
     QTest::newRow("el factor abans que la taula")
         << QPoint(5, 2) << "Per 2 és el doble: 5 + 5 = 10."
         << "Per 2 és el doble: 5 més 5 fan 10.";
+    // Both factors 3, 6, 7 or 8: the smaller one's rule, the fewer steps.
+    QTest::newRow("6 x 3, per 3")
+        << QPoint(6, 3) << "Per 3 és el doble i una vegada més: 6 + 6 = 12, i 12 + 6 = 18."
+        << "Per 3 és el doble i una vegada més: 6 més 6 fan 12, i 12 més "
+           "6 fan 18.";
+    QTest::newRow("3 x 8, per la taula del 3")
+        << QPoint(3, 8)
+        << "3 x 8 fa el mateix que 8 x 3. Per 3 és el doble i una vegada més: 8 + 8 = 16, i "
+           "16 + 8 = 24."
+        << "3 per 8 fa el mateix que 8 per 3. Per 3 és el doble i una vegada més: 8 més 8 fan 16, "
+           "i 16 més 8 fan 24.";
+    QTest::newRow("8 x 6, per 6") << QPoint(8, 6)
+                                  << "Per 6 és per 5 i una vegada més: 8 x 5 = 40, i 40 + 8 = 48."
+                                  << "Per 6 és per 5 i una vegada més: 8 per 5 fan 40, i 40 més 8 "
+                                     "fan 48.";
+    QTest::newRow("6 x 7, per la taula del 6")
+        << QPoint(6, 7)
+        << "6 x 7 fa el mateix que 7 x 6. Per 6 és per 5 i una vegada més: 7 x 5 = 35, i "
+           "35 + 7 = 42."
+        << "6 per 7 fa el mateix que 7 per 6. Per 6 és per 5 i una vegada més: 7 per 5 fan 35, i "
+           "35 més 7 fan 42.";
+    QTest::newRow("8 x 7, per 7")
+        << QPoint(8, 7)
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, 40 + 8 = 48, i "
+           "48 + 8 = 56."
+        << "Per 7 és per 5 i dues vegades més: 8 per 5 fan 40, 40 més 8 "
+           "fan 48, i 48 més 8 fan 56.";
+    QTest::newRow("7 x 8, per la taula del 7")
+        << QPoint(7, 8)
+        << "7 x 8 fa el mateix que 8 x 7. Per 7 és per 5 i dues vegades més: 8 x 5 = 40, "
+           "40 + 8 = 48, i 48 + 8 = 56."
+        << "7 per 8 fa el mateix que 8 per 7. Per 7 és per 5 i dues vegades més: 8 per 5 fan 40, "
+           "40 més 8 fan 48, i 48 més 8 fan 56.";
     // A square has no product turned around: its own factor's rule.
     QTest::newRow("3 x 3") << QPoint(3, 3)
                            << "Per 3 és el doble i una vegada més: 3 + 3 = 6, i 6 + 3 = 9."
@@ -933,16 +1025,48 @@ void TstCore::pistes()
     QCOMPARE(QString::fromStdString(TextPistaDita(p)), dita);
 }
 
+// The check of a hint finds every kind of slip.
+void TstCore::comprovaPista_data()
+{
+    QTest::addColumn<QString>("pista");
+    QTest::addColumn<QPoint>("producte"); // table, second factor
+    QTest::addColumn<QString>("error");
+    QTest::newRow("una resta") << "Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 62."
+                               << QPoint(7, 9) << "70 − 7 = 62 is wrong";
+    QTest::newRow("la meitat") << "Per 5 és la meitat que per 10: 7 x 10 = 70, i la meitat és 36."
+                               << QPoint(7, 5) << "the half is wrong";
+    QTest::newRow("una altra girada")
+        << "7 x 8 fa el mateix que 8 x 6. Per 7 és per 5 i dues vegades més: 8 x 5 = 40, "
+           "40 + 8 = 48, i 48 + 8 = 56."
+        << QPoint(7, 8) << "not its turned-around product";
+    QTest::newRow("només la girada")
+        << "7 x 8 fa el mateix que 8 x 7." << QPoint(7, 8) << "no rule";
+    QTest::newRow("la regla d'un altre factor")
+        << "Per 2 és el doble: 7 + 7 = 14." << QPoint(7, 4) << "a rule for 2";
+    QTest::newRow("la regla de la taula, sense girar")
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, 40 + 8 = 48, i 48 + 8 = 56."
+        << QPoint(7, 8) << "a rule for 7";
+    QTest::newRow("un nombre que no surt d'enlloc")
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, 40 + 8 = 48, i 50 + 6 = 56."
+        << QPoint(8, 7) << "50 + 6 = 56 starts from a number from nowhere";
+    QTest::newRow("es queda a mig camí")
+        << "Per 7 és per 5 i dues vegades més: 8 x 5 = 40, i 40 + 8 = 48." << QPoint(8, 7)
+        << "does not end on the result";
+}
+
+void TstCore::comprovaPista()
+{
+    QFETCH(QString, pista);
+    QFETCH(QPoint, producte);
+    QFETCH(QString, error);
+    const QString trobat = ComprovaPista(pista, producte.x(), producte.y());
+    QVERIFY2(trobat.endsWith(", " + error),
+             qPrintable("expected \"" + error + "\", got \"" + trobat + "\""));
+}
+
 // Every product's hint has its arithmetic right, and is read aloud in words.
 void TstCore::pistesDeTotsElsProductes()
 {
-    // The check itself finds a slip.
-    QVERIFY(!ComprovaPista("Per 9 és per 10 menys una vegada: 7 x 10 = 70, i 70 − 7 = 62.", 7, 9)
-                 .isEmpty());
-    QVERIFY(!ComprovaPista("Per 5 és la meitat de per 10: 7 x 10 = 70, i la meitat és 36.", 7, 5)
-                 .isEmpty());
-    QVERIFY(!ComprovaPista("7 x 8 fa el mateix que 8 x 6.", 7, 8).isEmpty());
-    QVERIFY(!ComprovaPista("Per 2 és el doble: 7 + 7 = 14.", 7, 4).isEmpty());
     for (int taula = 0; taula < 10; ++taula) {
         for (int factor = 0; factor <= 10; ++factor) {
             const QString pista = QString::fromStdString(TextPista({taula, factor}));
@@ -1036,6 +1160,236 @@ void TstCore::converteixEnter()
         QCOMPARE(*resultat, valor);
     QCOMPARE(QString::fromStdString(TextNoEsEnter(text.toStdString())),
              "'" + text + "' is not a valid integer value");
+}
+
+namespace {
+
+QString NomDelPas(Pas pas)
+{
+    switch (pas) {
+    case Pas::Preguntant:
+        return QStringLiteral("preguntant");
+    case Pas::Encertada:
+        return QStringLiteral("encertada");
+    case Pas::Errada:
+        return QStringLiteral("errada");
+    case Pas::Solucio:
+        return QStringLiteral("solucio");
+    case Pas::NoEsEnter:
+        return QStringLiteral("no es enter");
+    case Pas::Acabada:
+        return QStringLiteral("acabada");
+    }
+    return QStringLiteral("?");
+}
+
+// A drill's answer as a line: the step, the statement, the commands offered
+// (D'acord, Tornar-hi, Una altra) and the tallies, "errada 7 x 1 TU 1/0".
+QString Resum(const Vista& vista)
+{
+    QString ordres;
+    if (vista.DAcord)
+        ordres += u'D';
+    if (vista.TornarHi)
+        ordres += u'T';
+    if (vista.UnaAltra)
+        ordres += u'U';
+    const QString enunciat = QString::fromStdString(vista.Enunciat).replace(QChar(0xa0), u' ');
+    const QRegularExpression nombres(QStringLiteral("(\\d+)"));
+    const auto total = nombres.match(QString::fromStdString(vista.Total));
+    const auto encerts = nombres.match(QString::fromStdString(vista.Encerts));
+    return QStringLiteral("%1 %2 %3 %4/%5")
+        .arg(NomDelPas(vista.Pas), enunciat, ordres.isEmpty() ? QStringLiteral("-") : ordres,
+             total.captured(1), encerts.captured(1));
+}
+
+// Does one action to the drill, as written in a row: "=42" checks 42, "E42"
+// is Enter with 42 typed ("E" alone with the field empty), "T" is Tornar-hi
+// and "U" Una altra.
+Vista Fes(Exercici& exercici, const QString& accio)
+{
+    const std::string text = accio.mid(1).toStdString();
+    switch (accio.at(0).unicode()) {
+    case u'=':
+        return exercici.Comprova(text);
+    case u'E':
+        return exercici.Enter(text);
+    case u'T':
+        return exercici.TornaHi();
+    case u'U':
+        return exercici.UnaAltra();
+    }
+    QTest::qFail(qPrintable("unknown action " + accio), __FILE__, __LINE__);
+    return exercici.vista();
+}
+
+} // namespace
+
+void TstCore::passosDelExercici_data()
+{
+    QTest::addColumn<bool>("torna");
+    QTest::addColumn<QStringList>("accions");
+    QTest::addColumn<QStringList>("vistes");
+
+    // Table 7 in order: 7 x 0 first, then 7 x 1...
+    QTest::newRow("encert, i Enter per a una altra")
+        << false << QStringList{"=0", "E"}
+        << QStringList{"encertada 7 x 0 U 1/1", "preguntant 7 x 1 D 1/1"};
+    QTest::newRow("Enter, Enter") << false << QStringList{"E0", "E5"}
+                                  << QStringList{"encertada 7 x 0 U 1/1", "preguntant 7 x 1 D 1/1"};
+    QTest::newRow("errada, tornar-hi, encert")
+        << false << QStringList{"=3", "T", "=0", "U"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "encertada 7 x 0 U 2/1",
+                       "preguntant 7 x 1 D 2/1"};
+    QTest::newRow("errada, i una altra sense tornar-hi")
+        << false << QStringList{"=3", "U"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 1 D 1/0"};
+    QTest::newRow("sense tornar a preguntar, la segona errada no dona la solucio")
+        << false << QStringList{"=3", "T", "=4"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "errada 7 x 0 TU 2/0"};
+    QTest::newRow("tornant a preguntar, la segona errada dona la solucio")
+        << true << QStringList{"=3", "T", "=4", "T", "=0"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "solucio 7 x 0 TU 2/0",
+                       "preguntant 7 x 0 D 2/0", "encertada 7 x 0 U 3/1"};
+    QTest::newRow("resposta buida no canvia res")
+        << false << QStringList{"=", "E", "=0"}
+        << QStringList{"preguntant 7 x 0 D 0/0", "preguntant 7 x 0 D 0/0", "encertada 7 x 0 U 1/1"};
+    QTest::newRow("no es un enter: nomes una altra, i no compta")
+        << false << QStringList{"=99999999999", "E", "=7"}
+        << QStringList{"no es enter 7 x 0 U 0/0", "preguntant 7 x 1 D 0/0",
+                       "encertada 7 x 1 U 1/1"};
+    QTest::newRow("ordres no oferides no fan res")
+        << false << QStringList{"T", "U", "=0", "=5", "T", "E"}
+        << QStringList{"preguntant 7 x 0 D 0/0", "preguntant 7 x 0 D 0/0",
+                       "encertada 7 x 0 U 1/1",  "encertada 7 x 0 U 1/1",
+                       "encertada 7 x 0 U 1/1",  "preguntant 7 x 1 D 1/1"};
+}
+
+void TstCore::passosDelExercici()
+{
+    QFETCH(bool, torna);
+    QFETCH(QStringList, accions);
+    QFETCH(QStringList, vistes);
+    Guionada g(UnaTaula(7, PerOrdre, torna));
+    Exercici exercici(g.sessio);
+    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 7 x 0 D 0/0"));
+    QStringList vist;
+    for (const QString& accio : accions)
+        vist << Resum(Fes(exercici, accio));
+    QCOMPARE(vist, vistes);
+}
+
+// Each step carries the texts its window shows, and no other.
+void TstCore::vistaDiuElQueMostra()
+{
+    Guionada g(UnaTaula(7, PerOrdre, true));
+    g.sessio.PosaNom("Anna");
+    Exercici exercici(g.sessio);
+    const Producte set{7, 0};
+    const Vista pregunta = exercici.Inicia();
+    QVERIFY(pregunta.Nova);
+    QCOMPARE(pregunta.Pregunta, TextPregunta(g.sessio.dades()));
+    QCOMPARE(pregunta.Enunciat, TextEnunciat(set));
+    QCOMPARE(pregunta.EnunciatDit, TextEnunciatDit(set));
+    QCOMPARE(pregunta.NomDelResultat, TextNomDelResultat(set));
+    QCOMPARE(pregunta.Veredicte, std::string());
+    QCOMPARE(pregunta.Pista, std::string());
+
+    const Vista errada = exercici.Comprova("3");
+    QVERIFY(!errada.Nova);
+    QCOMPARE(errada.Pregunta, std::string());
+    const Comprovacio primera{Veredicte::Errada, true};
+    QCOMPARE(errada.Veredicte, TextVeredicte(g.sessio.dades(), primera, set));
+    QCOMPARE(errada.VeredicteDit, TextVeredicteDit(g.sessio.dades(), primera, set));
+    QCOMPARE(errada.Pista, std::string());
+    QCOMPARE(errada.Total, TextTotal(g.sessio.dades()));
+    QCOMPARE(errada.Encerts, TextEncerts(g.sessio.dades()));
+
+    QVERIFY(exercici.TornaHi().Nova);
+    const Vista solucio = exercici.Comprova("4");
+    QCOMPARE(solucio.Veredicte, std::string(TextConsol) + " " + TextSolucio(set));
+    QCOMPARE(solucio.Pista, TextPista(set));
+    QCOMPARE(solucio.PistaDita, TextPistaDita(set));
+
+    QVERIFY(exercici.TornaHi().Nova);
+    const Vista noEsEnter = exercici.Comprova("4a");
+    QCOMPARE(noEsEnter.Error, TextNoEsEnter("4a"));
+    QCOMPARE(noEsEnter.Veredicte, std::string());
+    QCOMPARE(noEsEnter.VeredicteDit, std::string());
+    QCOMPARE(g.sessio.dades().NumFetes, 2);
+}
+
+// The last product of a table in order answered, the drill says the session
+// has ended, and offers nothing more.
+void TstCore::taulaAcabadaAcabaLaSessio()
+{
+    Guionada g(UnaTaula(3, PerOrdre));
+    Exercici exercici(g.sessio);
+    Vista vista = exercici.Inicia();
+    for (int factor = 0; factor <= 10; ++factor) {
+        QVERIFY2(!vista.SessioAcabada, qPrintable(Resum(vista)));
+        QCOMPARE(vista.Enunciat, TextEnunciat({3, factor}));
+        exercici.Enter(std::to_string(3 * factor));
+        vista = exercici.Enter({});
+    }
+    QCOMPARE(Resum(vista), QStringLiteral("acabada 3 x 10 - 11/11"));
+    QVERIFY(vista.SessioAcabada);
+    QCOMPARE(Resum(exercici.Enter("5")), Resum(vista));
+    // A new session starts the table over.
+    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 3 x 0 D 0/0"));
+}
+
+void TstCore::iniciDeSessio_data()
+{
+    QTest::addColumn<Ordre>("ordre");
+    QTest::addColumn<bool>("mostrada");
+    QTest::addColumn<bool>("inicia");
+
+    QTest::newRow("nom a l'arrencada") << Ordre::Nom << false << false;
+    QTest::newRow("tria a l'arrencada") << Ordre::TriaDeTaules << false << false;
+    QTest::newRow("nom") << Ordre::Nom << true << true;
+    QTest::newRow("sobre") << Ordre::Sobre << true << true;
+    QTest::newRow("informe d'acabar") << Ordre::Acabar << true << true;
+    QTest::newRow("tornar a començar, un cop") << Ordre::TornarAComencar << true << true;
+    QTest::newRow("la tria dins de tornar a començar") << Ordre::TriaDeTaules << true << false;
+    QTest::newRow("l'ajuda no és un diàleg") << Ordre::ComFunciona << true << false;
+}
+
+void TstCore::iniciDeSessio()
+{
+    QFETCH(Ordre, ordre);
+    QFETCH(bool, mostrada);
+    QFETCH(bool, inicia);
+    QCOMPARE(IniciaSessioEnTancar(ordre, mostrada), inicia);
+}
+
+void TstCore::filtreDeLaResposta_data()
+{
+    QTest::addColumn<QString>("escrit");
+    QTest::addColumn<QString>("queda");
+
+    QTest::newRow("buit") << ""
+                          << "";
+    QTest::newRow("xifres") << "42"
+                            << "42";
+    QTest::newRow("lletra al final") << "42a"
+                                     << "42";
+    QTest::newRow("lletra al mig es queda") << "4a2"
+                                            << "4a2";
+    QTest::newRow("signe") << "-"
+                           << "";
+    QTest::newRow("accent de dos bytes") << "4à"
+                                         << "4";
+    QTest::newRow("xifra d'amplada completa") << "4７"
+                                              << "4";
+    QTest::newRow("fora del pla basic") << QStringLiteral("4\U0001F600") << "4";
+}
+
+void TstCore::filtreDeLaResposta()
+{
+    QFETCH(QString, escrit);
+    QFETCH(QString, queda);
+    QCOMPARE(QString::fromStdString(FiltraResposta(escrit.toStdString())), queda);
 }
 
 QTEST_APPLESS_MAIN(TstCore)

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The final report, the name dialog, the About box and the help, each opened
-// from the main window the way a learner opens it.
+// from the main window the way a learner opens it; and the name and table
+// choice dialogs, which change the session only once shown.
 #include "core/versio.h"
 #include "forms/ajuda.h"
 #include "forms/inffin.h"
+#include "forms/nom.h"
+#include "forms/tria.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
 
@@ -64,6 +67,21 @@ EstatDeLaSessio LlegeixSessio(Finestra& f)
     return {f.dades.NumFetes, f.dades.NumEncerts, f.text("LbEnunciat"), f.text("LbFelicitacio")};
 }
 
+// What the name and table choice dialogs may write in the session.
+QString Triat(const Dades& d)
+{
+    QStringList pesos;
+    for (const std::uint16_t pes : d.PesTaula)
+        pesos << QString::number(pes);
+    // The table chosen counts only with a single table.
+    const QString taules = d.UnaTaula ? QStringLiteral("table %1 alone").arg(d.TaulaTriada)
+                                      : QStringLiteral("several tables");
+    return QStringLiteral("name \"%1\", weights %2, %3, order %4, ask again %5")
+        .arg(QString::fromStdString(d.NomAlumne.str()), pesos.join(u' '), taules)
+        .arg(d.TipusPreguntes)
+        .arg(d.TornaAPreguntar);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Obertura)
@@ -87,6 +105,8 @@ private slots:
     void emojiQueNoHiCapEsRebutja();
     void canviDeNomTornaAComencar();
     void nomMoltLlargEsRetalla();
+    void dialegCreatNoCanviaLaSessio_data();
+    void dialegCreatNoCanviaLaSessio();
 
     void sobre_data();
     void sobre();
@@ -282,7 +302,7 @@ void TstDialegs::nomDonat()
     QCOMPARE(QString::fromStdString(f.dades.NomAlumne.str()), nom);
     QCOMPARE(f.text("LbPregunta"), nom + ", quin " + FiDeLaPregunta);
 
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QCOMPARE(f.text("LbFelicitacio"), "Molt bé, " + nom + "!");
 
     Informe informe;
@@ -318,7 +338,7 @@ void TstDialegs::nomBuitOTancatEsAnonim()
     TriaDelMenu(f.form, "MFitxer", "ActNom");
     QVERIFY(f.dades.NomAlumne.empty());
     QCOMPARE(f.text("LbPregunta"), "Quin " + FiDeLaPregunta);
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
 }
 
@@ -348,7 +368,7 @@ void TstDialegs::emojiQueNoHiCapEsRebutja()
 void TstDialegs::canviDeNomTornaAComencar()
 {
     Finestra f;
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QCOMPARE(f.dades.NumFetes, 1);
     QuanAparegui([](QWidget&) {
         Escriu("Laia");
@@ -372,6 +392,44 @@ void TstDialegs::nomMoltLlargEsRetalla()
     QCOMPARE(f.text("LbPregunta"), QString(255, u'à') + FiDeLaPregunta);
 }
 
+void TstDialegs::dialegCreatNoCanviaLaSessio_data()
+{
+    QTest::addColumn<bool>("nom");
+    QTest::newRow("nom") << true;
+    QTest::newRow("tria") << false;
+}
+
+// A dialog changes the session when it shows, the way each opening starts
+// afresh, and not before: only then does the learner see it.
+void TstDialegs::dialegCreatNoCanviaLaSessio()
+{
+    QFETCH(bool, nom);
+    Sessio sessio = SessioLliure();
+    sessio.PosaNom("Núria");
+    sessio.TriaUnaTaula(6);
+    sessio.PosaTipusPreguntes(Saltejada);
+    sessio.PosaTornaAPreguntar(true);
+    const QString abans = Triat(sessio.dades());
+    std::unique_ptr<ui::Dialeg> dialeg;
+    if (nom)
+        dialeg = std::make_unique<TFNom>(sessio, nullptr);
+    else
+        dialeg = std::make_unique<TFTria>(sessio, nullptr);
+    QCOMPARE(Triat(sessio.dades()), abans);
+
+    // Shown and closed by its frame: what opening it has always set.
+    QuanAparegui([](QWidget& d) { TancaPelMarc(d); });
+    dialeg->exec();
+    Sessio esperada = SessioLliure();
+    esperada.PosaNom(nom ? "" : "Núria");
+    if (nom) {
+        esperada.TriaUnaTaula(6);
+        esperada.PosaTipusPreguntes(Saltejada);
+    }
+    esperada.PosaTornaAPreguntar(true);
+    QCOMPARE(Triat(sessio.dades()), Triat(esperada.dades()));
+}
+
 void TstDialegs::sobre_data()
 {
     QTest::addColumn<Tancament>("manera");
@@ -384,7 +442,7 @@ void TstDialegs::sobre()
 {
     QFETCH(Tancament, manera);
     Finestra f;
-    f.respon(QString::number(f.sorteig.ResultatCorrecte));
+    f.respon(QString::number(f.producte()));
     QStringList textos;
     QuanAparegui([&](QWidget& d) {
         QCOMPARE(d.windowTitle(), "Sobre les xifrolles");

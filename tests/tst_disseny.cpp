@@ -85,12 +85,12 @@ void Obre(Estat estat, const QString& nom, int fetes, const std::function<void(Q
         for (int i = 0; i < fetes; ++i)
             f.sessio.Comprova(f.sorteig.ResultatCorrecte);
         if (estat == Estat::Encertada)
-            f.respon(QString::number(f.sorteig.ResultatCorrecte));
+            f.respon(QString::number(f.producte()));
         if (estat == Estat::Fallada || estat == Estat::FalladaAmbSolucio)
-            f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
+            f.respon(QString::number(f.producte() + 1));
         if (estat == Estat::FalladaAmbSolucio) {
             PremAlt(Qt::Key_T);
-            f.respon(QString::number(f.sorteig.ResultatCorrecte + 1));
+            f.respon(QString::number(f.producte() + 1));
         }
         if (estat == Estat::NoEsUnNombre) {
             QApplication::clipboard()->setText(QStringLiteral("a7"));

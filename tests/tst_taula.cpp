@@ -38,6 +38,9 @@ private slots:
     void unaAltraNoComptaRes();
     void dobleClicSobreElQueApareix_data();
     void dobleClicSobreElQueApareix();
+    void clicRapidSobreElQueApareixLluny();
+    void dobleClicDeixaElTeclatComUnClic_data();
+    void dobleClicDeixaElTeclatComUnClic();
     void teclesAlt();
     void escNoFaRes();
     void noEsUnNombre();
@@ -255,6 +258,66 @@ void TstTaula::dobleClicSobreElQueApareix()
     Prem(Qt::Key_Return);
     QCOMPARE(f.dades.NumFetes, 2);
     QVERIFY(f.visible("BDAcord"));
+}
+
+// A button that appears away from the pointer holds nothing back: a quick
+// press on it is a press, as on any button.
+void TstTaula::clicRapidSobreElQueApareixLluny()
+{
+    Finestra f({6, 8}, AtzarGuionat::Despres::Lliure); // 3 x 8
+    QLabel& enunciat = Control<QLabel>(f.form, "LbEnunciat");
+    MouElPunter(f.form, enunciat.mapTo(&f.form, enunciat.rect().center()));
+    f.respon("21");
+    QPushButton& tornarHi = f.boto("BReintentar");
+    QVERIFY(tornarHi.isVisible());
+    QTest::mouseClick(&tornarHi, Qt::LeftButton);
+    QCOMPARE(f.visible("BReintentar"), false);
+    QCOMPARE(f.visible("BDAcord"), true);
+    QCOMPARE(f.resultat().text(), QString());
+}
+
+void TstTaula::dobleClicDeixaElTeclatComUnClic_data()
+{
+    QTest::addColumn<QString>("abans");   // typed, and Enter, before the tap
+    QTest::addColumn<QString>("boto");    // tapped where it shows
+    QTest::addColumn<QString>("despres"); // typed, and Enter, after the tap
+    QTest::newRow("D'acord after a wrong answer") << "21"
+                                                  << "BDAcord"
+                                                  << "";
+    QTest::newRow("Tornar-hi") << "21\n"
+                               << "BReintentar"
+                               << "18";
+}
+
+// Whatever the second tap of a double tap lands on, typing and Enter then do
+// what they do after a single tap.
+void TstTaula::dobleClicDeixaElTeclatComUnClic()
+{
+    QFETCH(QString, abans);
+    QFETCH(QString, boto);
+    QFETCH(QString, despres);
+    const auto Fes = [&](bool doble) {
+        Finestra f({6, 8}, AtzarGuionat::Despres::Lliure); // 3 x 8
+        for (const QString& tros : abans.split(u'\n')) {
+            Escriu(tros);
+            if (tros != abans)
+                Prem(Qt::Key_Return);
+        }
+        QPushButton& premut = f.boto(qPrintable(boto));
+        const QPoint lloc = premut.mapTo(&f.form, premut.rect().center());
+        if (doble)
+            DobleClic(f.form, lloc, 120);
+        else
+            QTest::mouseClick(&premut, Qt::LeftButton);
+        const QWidget* focus = QApplication::focusWidget();
+        const QString teclat = focus ? focus->objectName() : QStringLiteral("(none)");
+        Escriu(despres);
+        Prem(Qt::Key_Return);
+        return QStringLiteral("keyboard in %1; then \"%2\" in the field, %3, %4 done")
+            .arg(teclat, f.resultat().text(), f.text("LbEnunciat"))
+            .arg(f.dades.NumFetes);
+    };
+    QCOMPARE(Fes(true), Fes(false));
 }
 
 void TstTaula::teclesAlt()
@@ -475,7 +538,7 @@ void TstTaula::taulaDel7AmbUnaFallada()
             PremAlt(Qt::Key_T);
             QVERIFY(!f.visible("LbPista"));
         }
-        f.respon(QString::number(f.sorteig.ResultatCorrecte));
+        f.respon(QString::number(f.producte()));
         QCOMPARE(f.text("LbFelicitacio"), "Molt bé!");
         // After the last question, "Una altra" brings the report.
         if (fetes.size() == preguntes.size())

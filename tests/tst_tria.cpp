@@ -4,11 +4,11 @@
 // The table choice dialog, clicked as a learner clicks it, then the drill
 // that follows the choice.
 #include "core/sessio.h"
-#include "core/sorteig.h"
 #include "forms/taula.h"
 #include "forms/tria.h"
 #include "tests/suport/atzarguionat.h"
 #include "tests/suport/conductor.h"
+#include "tests/suport/lectures.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
@@ -76,16 +76,19 @@ void DAcord(QWidget& dialeg)
     Control<QPushButton>(dialeg, "BtDAcord").click();
 }
 
-// The tables the drill asks over `preguntes` questions answered in the window.
+// The tables the drill asks over `preguntes` questions answered in the
+// window, as its statement shows them.
 std::vector<int> TaulesPreguntades(Sessio& sessio, int preguntes)
 {
-    const EstatSorteig& sorteig = sessio.sorteig();
     TForm1 form(sessio);
     MostraIActiva(form);
     std::vector<int> taules;
     for (int i = 0; i < preguntes; ++i) {
-        taules.push_back(sorteig.TaulaActual);
-        Escriu(QString::number(sorteig.ResultatCorrecte % 100));
+        const auto enunciat = Enunciat::Esperat(form);
+        if (!enunciat)
+            break;
+        taules.push_back(enunciat->taula);
+        Escriu(QString::number(enunciat->producte()));
         Prem(Qt::Key_Return);
         Prem(Qt::Key_Return);
     }
@@ -104,6 +107,8 @@ private slots:
     void transicions_data();
     void transicions();
     void escNoTancaITeclesDeFletxa();
+    void focusEntreLesTaules_data();
+    void focusEntreLesTaules();
     void tornaAPreguntar_data();
     void tornaAPreguntar();
     void mnemotecniquesDiferents();
@@ -278,6 +283,51 @@ void TstTria::transicions()
     QCOMPARE(dades.TipusPreguntes, std::uint16_t(tipus));
     if (unaTaula)
         QCOMPARE(dades.TaulaTriada, 7);
+}
+
+void TstTria::focusEntreLesTaules_data()
+{
+    // Gestures on "RGTaules": "clic N" clicks item N, "focus N" gives it the
+    // keyboard, "fletxa" presses the right arrow.
+    QTest::addColumn<QStringList>("gestos");
+    QTest::addColumn<QString>("grup"); // the group that has the keyboard then
+    QTest::newRow("the first click shows the order, and goes there")
+        << QStringList{"clic 5"} << "RGTipusPreguntes";
+    QTest::newRow("a second click stays on the table clicked")
+        << QStringList{"clic 5", "clic 2"} << "RGTaules";
+    QTest::newRow("the arrows stay among the tables")
+        << QStringList{"focus 0", "fletxa"} << "RGTaules";
+    QTest::newRow("the arrows, after a click, too")
+        << QStringList{"clic 5", "focus 5", "fletxa", "fletxa"} << "RGTaules";
+}
+
+void TstTria::focusEntreLesTaules()
+{
+    QFETCH(QStringList, gestos);
+    QFETCH(QString, grup);
+    Sessio sessio = SessioLliure();
+    Obre(sessio, [&](QWidget& d) {
+        auto& taules = Grup(d, "RGTaules");
+        for (const QString& gest : gestos) {
+            const int item = gest.section(u' ', 1).toInt();
+            if (gest.startsWith(QStringLiteral("clic")))
+                ClicaRadio(d, "RGTaules", item);
+            else if (gest.startsWith(QStringLiteral("focus")))
+                taules.boto(item)->setFocus(Qt::TabFocusReason);
+            else
+                Prem(Qt::Key_Right);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* esperat = &Grup(d, qPrintable(grup));
+        QVERIFY2(
+            focus && esperat->isAncestorOf(focus),
+            qPrintable(QStringLiteral("the keyboard is in %1 (%2), not in %3")
+                           .arg(focus ? focus->objectName() : QStringLiteral("nothing"),
+                                focus && focus->parentWidget() ? focus->parentWidget()->objectName()
+                                                               : QString(),
+                                grup)));
+        DAcord(d);
+    });
 }
 
 void TstTria::escNoTancaITeclesDeFletxa()

@@ -272,7 +272,10 @@ void TstVisualitza::teclatEscriu_data()
     QTest::addColumn<QStringList>("tecles");
     QTest::addColumn<QString>("queda");
     const QString res;
-    QTest::newRow("una xifra") << res << res << false << QStringList{"4"} << "4";
+    // Every key types its own digit.
+    for (int xifra = 0; xifra <= 9; ++xifra)
+        QTest::addRow("la tecla %d", xifra)
+            << res << res << false << QStringList{QString::number(xifra)} << QString::number(xifra);
     QTest::newRow("dues xifres") << res << res << false << QStringList{"4", "2"} << "42";
     QTest::newRow("no hi cap una tercera")
         << res << res << false << QStringList{"1", "2", "3"} << "12";

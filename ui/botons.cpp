@@ -19,12 +19,21 @@ namespace {
 // hears of; touch and pen come as such events too, to buttons.
 class Punter : public QObject {
 public:
-    static const MomentDelPunter& Darrer()
+    static Punter& Unic()
     {
         static QPointer<Punter> unic;
         if (!unic)
             unic = new Punter(qApp);
-        return unic->m_darrer;
+        return *unic;
+    }
+    static const MomentDelPunter& Darrer() { return Unic().m_darrer; }
+
+    // Where the keyboard was before the press that just gave it to `boto`,
+    // if that press did; null otherwise.
+    static QWidget* FocusAbansDe(const QWidget& boto)
+    {
+        const Punter& punter = Unic();
+        return punter.m_focusNou == &boto ? punter.m_focusAnterior.data() : nullptr;
     }
 
 protected:
@@ -46,9 +55,20 @@ protected:
     }
 
 private:
-    explicit Punter(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit Punter(QObject* parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        // A press gives the keyboard to what it lands on before the widget
+        // hears of it: the last change is remembered to be undone.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* abans, QWidget* ara) {
+            m_focusAnterior = abans;
+            m_focusNou = ara;
+        });
+    }
 
     MomentDelPunter m_darrer;
+    QPointer<QWidget> m_focusAnterior;
+    QPointer<QWidget> m_focusNou;
 };
 
 } // namespace
@@ -74,6 +94,10 @@ bool Boto::event(QEvent* event)
         if (m_aparicio.conegut && premut->timestamp() >= m_aparicio.moment &&
             premut->timestamp() - m_aparicio.moment < interval &&
             rect().contains(mapFromGlobal(m_aparicio.lloc.toPoint()))) {
+            // Nor does it keep the keyboard the press gave it: typing and
+            // Enter go on where a single tap left them.
+            if (QWidget* abans = Punter::FocusAbansDe(*this); abans && hasFocus())
+                abans->setFocus(Qt::OtherFocusReason);
             event->accept();
             return true;
         }

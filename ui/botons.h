@@ -21,7 +21,8 @@ struct MomentDelPunter {
 //
 // A button that appears under the pointer takes no press for the desktop's
 // double-click interval: the second tap of a double tap, meant for the
-// button it replaced, does nothing. Keys are never held back.
+// button it replaced, does nothing, and leaves the keyboard where it was.
+// Keys are never held back.
 class Boto : public QPushButton {
     Q_OBJECT
     // The size the button has at the desktop's usual font. A larger font, or

@@ -8,8 +8,6 @@
 #include "ui/lector.h"
 
 #include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QShowEvent>
 
 namespace xifrolet::ui {
@@ -27,20 +25,6 @@ int FinestraPrincipal::MostraModal(QDialog& dialeg)
     if (m_jaMostrada)
         activateWindow();
     return resultat;
-}
-
-void FinestraPrincipal::PosaBotonsPerDefecte(QLineEdit& camp,
-                                             std::initializer_list<QPushButton*> botons)
-{
-    m_botonsPerDefecte.assign(botons);
-    connect(&camp, &QLineEdit::returnPressed, this, [this] {
-        for (QPushButton* boto : m_botonsPerDefecte) {
-            if (boto->isVisible() && boto->isEnabled()) {
-                boto->click();
-                return;
-            }
-        }
-    });
 }
 
 void FinestraPrincipal::showEvent(QShowEvent* event)

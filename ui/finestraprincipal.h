@@ -5,12 +5,6 @@
 
 #include <QMainWindow>
 
-#include <initializer_list>
-#include <vector>
-
-class QLineEdit;
-class QPushButton;
-
 namespace xifrolet::ui {
 
 // The program's main window. Every session starts on activation, which this
@@ -35,15 +29,10 @@ public:
 protected:
     virtual void FormActivate() = 0;
 
-    // While the focus is in the field, Enter presses the first of these
-    // buttons that is shown.
-    void PosaBotonsPerDefecte(QLineEdit& camp, std::initializer_list<QPushButton*> botons);
-
     void showEvent(QShowEvent* event) override;
 
 private:
     bool m_jaMostrada = false;
-    std::vector<QPushButton*> m_botonsPerDefecte;
 };
 
 } // namespace xifrolet::ui

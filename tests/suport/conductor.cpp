@@ -27,6 +27,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 namespace conductor {
 
@@ -146,15 +149,59 @@ private:
     QTimer m_rellotge;
 };
 
+// What ran when the process was ended for an uncaught exception before the
+// suite's own handler came in: the handler has nowhere else to keep it.
+std::terminate_handler& TerminacioAnterior()
+{
+    static std::terminate_handler anterior = nullptr;
+    return anterior;
+}
+
+// A control missing in a test function ends the suite once QtTest has
+// reported it: with an error, not an abort.
+[[noreturn]] void TerminaLaSuite()
+{
+    if (const std::exception_ptr excepcio = std::current_exception()) {
+        try {
+            std::rethrow_exception(excepcio);
+        } catch (const SenseControl&) {
+            std::fflush(nullptr);
+            std::fputs("the suite ends here: a test names a control that its window lacks\n",
+                       stderr);
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    if (const std::terminate_handler anterior = TerminacioAnterior())
+        anterior();
+    std::abort();
+}
+
 // Watches from the moment the application exists, before any window shows.
 void ComencaAVigilar()
 {
     new Vigilant;
+    TerminacioAnterior() = std::set_terminate(&TerminaLaSuite);
 }
 
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(ComencaAVigilar)
+
+void FaltaElControl(const QWidget& finestra, const char* nom, const QMetaObject& classe,
+                    const std::source_location& lloc)
+{
+    QStringList altres;
+    for (QObject* fill : finestra.findChildren<QObject*>()) {
+        if (classe.cast(fill) && !fill->objectName().isEmpty())
+            altres << fill->objectName();
+    }
+    Falla(QStringLiteral("window %1 has no %2 named \"%3\"; its controls of that class: %4")
+              .arg(NomDe(finestra), QLatin1String(classe.className()), QLatin1String(nom),
+                   altres.isEmpty() ? QStringLiteral("none") : altres.join(QStringLiteral(", "))),
+          lloc.file_name(), int(lloc.line()));
+    throw SenseControl();
+}
 
 void Contestada(QWidget& finestra)
 {
@@ -187,7 +234,11 @@ QByteArray TestEnCurs()
 void Tracta(QPointer<QWidget> modal, const std::function<void(QWidget& finestra)>& accio)
 {
     Contestada(*modal);
-    accio(*modal);
+    try {
+        accio(*modal);
+    } catch (const SenseControl&) {
+        // Failed already, naming the control.
+    }
     if (modal && modal->isVisible()) {
         if (!QTest::currentTestFailed())
             QTest::qFail("the window was still open after its handler", __FILE__, __LINE__);
@@ -382,7 +433,13 @@ void TriaDelMenu(QWidget& finestra, const char* menu, const char* accio)
 
 bool AcabaElPrograma(std::function<void()> accio)
 {
-    QTimer::singleShot(0, std::move(accio));
+    QTimer::singleShot(0, [accio = std::move(accio)] {
+        try {
+            accio();
+        } catch (const SenseControl&) {
+            QCoreApplication::exit(1);
+        }
+    });
     QTimer vigilant;
     vigilant.setSingleShot(true);
     QObject::connect(&vigilant, &QTimer::timeout, [] {
@@ -430,6 +487,19 @@ void DobleClic(QWidget& finestra, QPoint lloc, int entre)
     clic(true);
     // As QTest leaves it after a click: the next one is no double click.
     QTest::lastMouseTimestamp += doble;
+}
+
+void MouElPunter(QWidget& finestra, QPoint lloc)
+{
+    QWidget* sota = finestra.childAt(lloc);
+    if (!sota)
+        sota = &finestra;
+    const QPoint local = sota->mapFrom(&finestra, lloc);
+    QMouseEvent event(QEvent::MouseMove, local, sota->mapToGlobal(local), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    event.setTimestamp(QTest::lastMouseTimestamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(sota, &event);
 }
 
 void TancaPelMarc(QWidget& finestra)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <source_location>
 
 class QDialog;
 
@@ -66,6 +67,10 @@ void ClicaRadio(QWidget& finestra, const char* grup, int item);
 // first comes as Qt makes a double click.
 void DobleClic(QWidget& finestra, QPoint lloc, int entre);
 
+// Moves the pointer to `lloc` in the window, as the window system tells the
+// control under it, at the time of the test's last mouse event.
+void MouElPunter(QWidget& finestra, QPoint lloc);
+
 // Closes a window by its frame's close box.
 void TancaPelMarc(QWidget& finestra);
 
@@ -94,11 +99,33 @@ private:
 // the folder XIFROLET_CAPTURES names; "@2x" marks a HiDPI one.
 void DesaCaptura(QWidget& finestra, const QString& nom);
 
-template <typename T> T& Control(QWidget& finestra, const char* nom)
+// Thrown by Control once the test has failed for a control that its window
+// lacks. A check in a helper returns from the helper alone, and the test
+// would go on with no control to act on; thrown, the test stops there. The
+// watcher catches it around the handlers it runs for modal windows, and
+// AcabaElPrograma around its action, so that it never crosses Qt's event
+// loop: the test then goes on as after a failed check in a handler, each
+// dialog closed. Thrown in a test function itself, QtTest reports it, with
+// its totals, and throws it on: the suite ends there, with an error but
+// without the abort of an uncaught exception.
+struct SenseControl {};
+
+// Fails the test at `lloc`, naming the control, its class and the window,
+// and the controls of that class the window has, which shows a rename at a
+// glance.
+[[noreturn]] void FaltaElControl(const QWidget& finestra, const char* nom,
+                                 const QMetaObject& classe, const std::source_location& lloc);
+
+// The control of class T named `nom` in the window; if there is none, the
+// test fails where it asked for it, naming it, and stops, throwing
+// SenseControl.
+template <typename T>
+T& Control(QWidget& finestra, const char* nom,
+           const std::source_location& lloc = std::source_location::current())
 {
-    T* control = finestra.findChild<T*>(QString::fromLatin1(nom));
-    Q_ASSERT_X(control, "Control", nom);
-    return *control;
+    if (T* control = finestra.findChild<T*>(QString::fromLatin1(nom)))
+        return *control;
+    FaltaElControl(finestra, nom, T::staticMetaObject, lloc);
 }
 
 } // namespace conductor

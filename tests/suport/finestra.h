@@ -7,6 +7,7 @@
 #include "forms/taula.h"
 #include "tests/suport/atzarguionat.h"
 #include "tests/suport/conductor.h"
+#include "tests/suport/lectures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +37,32 @@ struct Finestra {
         conductor::MostraIActiva(form);
     }
 
-    QString text(const char* nom) { return conductor::Control<QLabel>(form, nom).text(); }
-    bool visible(const char* nom) { return conductor::Control<QWidget>(form, nom).isVisible(); }
-    QLineEdit& resultat() { return conductor::Control<QLineEdit>(form, "EResultat"); }
-    QPushButton& boto(const char* nom) { return conductor::Control<QPushButton>(form, nom); }
+    // Controls by name; a missing one fails the test where it was named.
+    using Lloc = std::source_location;
+    QString text(const char* nom, const Lloc& lloc = Lloc::current())
+    {
+        return conductor::Control<QLabel>(form, nom, lloc).text();
+    }
+    bool visible(const char* nom, const Lloc& lloc = Lloc::current())
+    {
+        return conductor::Control<QWidget>(form, nom, lloc).isVisible();
+    }
+    QLineEdit& resultat(const Lloc& lloc = Lloc::current())
+    {
+        return conductor::Control<QLineEdit>(form, "EResultat", lloc);
+    }
+    QPushButton& boto(const char* nom, const Lloc& lloc = Lloc::current())
+    {
+        return conductor::Control<QPushButton>(form, nom, lloc);
+    }
+    // The right answer to the statement, worked out from what its label
+    // shows, as the learner reads it; -1, which no product is, if the label
+    // shows none, which fails the test.
+    int producte()
+    {
+        const auto enunciat = Enunciat::Esperat(form);
+        return enunciat ? enunciat->producte() : -1;
+    }
     // Types an answer and presses Enter, as a child does.
     void respon(const QString& resposta)
     {

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -45,4 +46,14 @@ std::optional<Enunciat> Enunciat::Llegeix(QWidget& finestra)
     if (!m.hasMatch())
         return std::nullopt;
     return Enunciat{m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+std::optional<Enunciat> Enunciat::Esperat(QWidget& finestra)
+{
+    const auto enunciat = Llegeix(finestra);
+    if (!enunciat)
+        QTest::qFail(qPrintable(QStringLiteral("the statement reads \"%1\", not a product")
+                                    .arg(Text(finestra, "LbEnunciat"))),
+                     __FILE__, __LINE__);
+    return enunciat;
 }

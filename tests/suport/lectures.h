@@ -31,6 +31,12 @@ QString DitAmbElControl(QWidget& control);
 // statement reads otherwise.
 struct Enunciat {
     static std::optional<Enunciat> Llegeix(QWidget& finestra);
+    // The same, where the test expects a product: if the statement reads
+    // otherwise, the test fails, saying what it reads.
+    static std::optional<Enunciat> Esperat(QWidget& finestra);
+
+    // The right answer, worked out as the learner works it out.
+    int producte() const { return taula * factor; }
 
     int taula = 0;
     int factor = 0;

@@ -6,14 +6,35 @@
 #include <QRegularExpression>
 #include <QString>
 
-// Checks the arithmetic of the hint shown beneath taula x factor: every sum,
-// difference, product and half in it is right, its rule is for one of the
-// two factors, and it ends on the product's result, or only says which
-// product is the same. Answers what is wrong, or nothing.
+#include <set>
+
+// Checks the hint shown beneath taula x factor: it gives the rule of one of
+// the two factors, the table's only after the turned-around product; every
+// sum, difference, product and half in it is right; each step starts from
+// the other factor, the rule's own number, 5, 10 or an earlier step's
+// result; and it ends on the product's result. Answers what is wrong, or
+// nothing.
 inline QString ComprovaPista(const QString& text, int taula, int factor)
 {
     const QString pista = QString(text).replace(QChar::Nbsp, u' ');
     const QString on = QStringLiteral("%1 x %2: \"%3\"").arg(taula).arg(factor).arg(pista);
+    static const QRegularExpression girat(
+        QStringLiteral("^(\\d+) x (\\d+) fa el mateix que (\\d+) x (\\d+)\\.( |$)"));
+    const auto g = girat.match(pista);
+    if (g.hasMatch() && (g.captured(1).toInt() != taula || g.captured(2).toInt() != factor ||
+                         g.captured(3).toInt() != factor || g.captured(4).toInt() != taula))
+        return on + ", not its turned-around product";
+    static const QRegularExpression regla(QStringLiteral("Per (\\d+) "));
+    const auto r =
+        regla.match(pista, g.hasMatch() ? g.capturedLength(0) : 0, QRegularExpression::NormalMatch,
+                    QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!r.hasMatch())
+        return on + ", no rule";
+    const int per = r.captured(1).toInt();
+    if (per != (g.hasMatch() ? taula : factor))
+        return on + QStringLiteral(", a rule for %1").arg(per);
+    const int altre = g.hasMatch() ? factor : taula;
+    std::set<int> coneguts{altre, per, 5, 10};
     static const QRegularExpression operacio(QStringLiteral("(\\d+) (x|\\+|−) (\\d+) = (\\d+)"));
     for (auto it = operacio.globalMatch(pista); it.hasNext();) {
         const auto m = it.next();
@@ -23,6 +44,9 @@ inline QString ComprovaPista(const QString& text, int taula, int factor)
         const int fet = signe == u"x" ? a * b : signe == u"+" ? a + b : a - b;
         if (fet != c)
             return on + ", " + m.captured(0) + " is wrong";
+        if (!coneguts.count(a) || !coneguts.count(b))
+            return on + ", " + m.captured(0) + " starts from a number from nowhere";
+        coneguts.insert(c);
     }
     static const QRegularExpression meitat(QStringLiteral("= (\\d+), i la meitat és (\\d+)"));
     for (auto it = meitat.globalMatch(pista); it.hasNext();) {
@@ -30,21 +54,6 @@ inline QString ComprovaPista(const QString& text, int taula, int factor)
         if (m.captured(1).toInt() != 2 * m.captured(2).toInt())
             return on + ", the half is wrong";
     }
-    static const QRegularExpression girat(
-        QStringLiteral("^(\\d+) x (\\d+) fa el mateix que (\\d+) x (\\d+)\\.( |$)"));
-    const auto g = girat.match(pista);
-    if (g.hasMatch() && (g.captured(1).toInt() != taula || g.captured(2).toInt() != factor ||
-                         g.captured(3).toInt() != factor || g.captured(4).toInt() != taula))
-        return on + ", not its turned-around product";
-    if (g.hasMatch() && g.capturedLength(0) == pista.size())
-        return {};
-    static const QRegularExpression regla(QStringLiteral("Per (\\d+) "));
-    const auto r = regla.match(pista);
-    if (!r.hasMatch())
-        return on + ", no rule";
-    const int per = r.captured(1).toInt();
-    if (per != factor && !(per == taula && g.hasMatch()))
-        return on + QStringLiteral(", a rule for %1").arg(per);
     static const QRegularExpression darrer(QStringLiteral("(\\d+)\\.$"));
     const auto d = darrer.match(pista);
     if (!d.hasMatch() || d.captured(1).toInt() != taula * factor)

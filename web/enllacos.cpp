@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page asks of the core: one run of the program (the learner's
+// choices, the drill and the report), the answer field's filter, when a
+// session starts, and the texts of the About box and the help. Texts cross
+// as UTF-8 strings; a view crosses as a plain object with the names the
+// core gives its fields. Nothing here decides what the page shows.
+
+#include "web/bolcat.h"
+#include "web/textos.h"
+
+#include "core/exercici.h"
+#include "core/missatges.h"
+#include "core/versio.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace xifrolet::web {
+
+namespace {
+
+using emscripten::val;
+
+const char* NomDelPas(Pas pas)
+{
+    switch (pas) {
+    case Pas::Preguntant:
+        return "Preguntant";
+    case Pas::Encertada:
+        return "Encertada";
+    case Pas::Errada:
+        return "Errada";
+    case Pas::Solucio:
+        return "Solucio";
+    case Pas::NoEsEnter:
+        return "NoEsEnter";
+    case Pas::Acabada:
+        break;
+    }
+    return "Acabada";
+}
+
+val AVal(const Vista& vista)
+{
+    val o = val::object();
+    o.set("Pas", NomDelPas(vista.Pas));
+    o.set("Pregunta", vista.Pregunta);
+    o.set("Enunciat", vista.Enunciat);
+    o.set("EnunciatDit", vista.EnunciatDit);
+    o.set("NomDelResultat", vista.NomDelResultat);
+    o.set("Veredicte", vista.Veredicte);
+    o.set("VeredicteDit", vista.VeredicteDit);
+    o.set("Pista", vista.Pista);
+    o.set("PistaDita", vista.PistaDita);
+    o.set("Error", vista.Error);
+    o.set("Total", vista.Total);
+    o.set("Encerts", vista.Encerts);
+    o.set("DAcord", vista.DAcord);
+    o.set("TornarHi", vista.TornarHi);
+    o.set("UnaAltra", vista.UnaAltra);
+    o.set("SessioAcabada", vista.SessioAcabada);
+    o.set("Nova", vista.Nova);
+    return o;
+}
+
+// One run of the program in a page: from the name asked at the start to the
+// page's closing.
+class Programa {
+public:
+    Programa() : m_sessio(std::make_unique<AtzarDelRellotge>()), m_exercici(m_sessio)
+    {
+        m_sessio.SembraAmbLaHora();
+    }
+
+    void PosaNom(const std::string& nom) { m_sessio.PosaNom(nom); }
+    void PesosIguals() { m_sessio.PesosIguals(); }
+    // Ten weights, 0 "Mai" to 2 "Molt", from a JavaScript array.
+    void PosaPesos(const val& pesos)
+    {
+        std::array<std::uint16_t, 10> valors{};
+        for (std::size_t i = 0; i < valors.size(); ++i)
+            valors[i] = static_cast<std::uint16_t>(pesos[i].as<int>());
+        m_sessio.PosaPesos(valors);
+    }
+    void TriaDiversesTaules() { m_sessio.TriaDiversesTaules(); }
+    void TriaUnaTaula(int taula) { m_sessio.TriaUnaTaula(taula); }
+    void PosaTipusPreguntes(int tipus)
+    {
+        m_sessio.PosaTipusPreguntes(static_cast<TipusPregunta>(tipus));
+    }
+    void PosaTornaAPreguntar(bool torna) { m_sessio.PosaTornaAPreguntar(torna); }
+    int TipusPreguntes() const { return m_sessio.dades().TipusPreguntes; }
+    bool TornaAPreguntar() const { return m_sessio.dades().TornaAPreguntar; }
+
+    val Inicia() { return AVal(m_exercici.Inicia()); }
+    val Comprova(const std::string& text) { return AVal(m_exercici.Comprova(text)); }
+    val TornaHi() { return AVal(m_exercici.TornaHi()); }
+    val UnaAltra() { return AVal(m_exercici.UnaAltra()); }
+    val Enter(const std::string& text) { return AVal(m_exercici.Enter(text)); }
+
+    // The report of the session under way, line by line.
+    val Informe() const
+    {
+        const ResumDeSessio resum = m_sessio.Resum();
+        val o = val::object();
+        o.set("Comentari", TextComentari(resum));
+        o.set("TipusTaula", TextTipusTaula(resum));
+        o.set("Estadistiques", TextEstadistiques(resum));
+        o.set("Puntuacio", TextPuntuacio(resum));
+        o.set("PerRepassar", TextPerRepassar(resum.PerRepassar));
+        o.set("InformeDit", TextInformeDit(resum));
+        return o;
+    }
+
+private:
+    Sessio m_sessio;
+    Exercici m_exercici;
+};
+
+std::string Filtra(const std::string& text)
+{
+    return FiltraResposta(text);
+}
+
+std::string Versio()
+{
+    return xifrolet::Versio;
+}
+
+val Sobre()
+{
+    const TextosDeSobre sobre = TextSobre();
+    val o = val::object();
+    o.set("Titol", sobre.Titol);
+    o.set("NomDeLaIcona", sobre.NomDeLaIcona);
+    o.set("Producte", sobre.Producte);
+    o.set("Versio", sobre.Versio);
+    o.set("Autoria", sobre.Autoria);
+    o.set("Comentari", sobre.Comentari);
+    o.set("DAcord", sobre.DAcord);
+    return o;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(xifrolet)
+{
+    using namespace emscripten;
+    enum_<Ordre>("Ordre")
+        .value("Nom", Ordre::Nom)
+        .value("TriaDeTaules", Ordre::TriaDeTaules)
+        .value("TornarAComencar", Ordre::TornarAComencar)
+        .value("Acabar", Ordre::Acabar)
+        .value("Sobre", Ordre::Sobre)
+        .value("ComFunciona", Ordre::ComFunciona);
+    class_<Programa>("Programa")
+        .constructor<>()
+        .function("PosaNom", &Programa::PosaNom)
+        .function("PesosIguals", &Programa::PesosIguals)
+        .function("PosaPesos", &Programa::PosaPesos)
+        .function("TriaDiversesTaules", &Programa::TriaDiversesTaules)
+        .function("TriaUnaTaula", &Programa::TriaUnaTaula)
+        .function("PosaTipusPreguntes", &Programa::PosaTipusPreguntes)
+        .function("PosaTornaAPreguntar", &Programa::PosaTornaAPreguntar)
+        .function("TipusPreguntes", &Programa::TipusPreguntes)
+        .function("TornaAPreguntar", &Programa::TornaAPreguntar)
+        .function("Inicia", &Programa::Inicia)
+        .function("Comprova", &Programa::Comprova)
+        .function("TornaHi", &Programa::TornaHi)
+        .function("UnaAltra", &Programa::UnaAltra)
+        .function("Enter", &Programa::Enter)
+        .function("Informe", &Programa::Informe);
+    function("IniciaSessioEnTancar", &IniciaSessioEnTancar);
+    function("FiltraResposta", &Filtra);
+    function("Versio", &Versio);
+    function("TextSobre", &Sobre);
+    function("TextAjuda", &TextAjuda);
+    function("Bolcat", &Bolcat);
+}
+
+} // namespace xifrolet::web

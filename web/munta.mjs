@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Makes the page from web/pagina and the core's script: one HTML file with
+// everything inside it, its pictures, style and scripts, that runs offline
+// from a disk; and a folder for a static web host, with the same page in
+// separate files, a web app manifest and a service worker that keeps it
+// for offline use. Each page carries a security policy that lets it load
+// only what it holds and fetch nothing afterwards.
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+
+const { values: arg } = parseArgs({
+  options: Object.fromEntries(['nucli', 'wasm', 'versio', 'pagina', 'imatges', 'fitxer', 'carpeta']
+    .map((nom) => [nom, { type: 'string' }])),
+});
+for (const [nom, valor] of Object.entries(arg)) if (!valor) throw new Error(`munta.mjs: --${nom} is missing`);
+
+const llegeix = (...parts) => readFileSync(join(...parts), 'utf8');
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+// A script inside the page must not end the element early.
+const nucli = llegeix(arg.nucli).replaceAll('</script', '<\\/script');
+// The WebAssembly, as a script that hands it to the core's script.
+const wasm = `window.XifroletWasm = '${readFileSync(arg.wasm).toString('base64')}';\n`;
+const app = llegeix(arg.pagina, 'app.js');
+const estil = llegeix(arg.pagina, 'estil.css');
+const icona = readFileSync(join(arg.imatges, 'icona.svg'));
+
+const imatge = (nom) => 'data:image/svg+xml;base64,' +
+  readFileSync(join(arg.imatges, `${nom}.svg`)).toString('base64');
+
+// The table choice: the tables in two rows of five, and each table's
+// weight, as the desktop's dialog has them.
+const taules = [...Array(10).keys()].map((t) =>
+  `<label><input type="radio" name="taula" value="${t}"> ${t}</label>`).join('\n');
+const nomDeLaTaula = (t) => (t === 1 ? "Taula de l'1" : `Taula del ${t}`);
+const pesos = [...Array(10).keys()].map((t) => `<fieldset><legend>${nomDeLaTaula(t)}</legend>` +
+  ['Mai', 'Poc', 'Molt'].map((pes, i) =>
+    `<label><input type="radio" name="pes${t}" value="${i}"> ${pes}</label>`).join('') +
+  '</fieldset>').join('\n');
+
+// Replaced by functions: a replacement text would read "$" in the scripts
+// as a pattern.
+const pagina = (cap, scripts, csp) => llegeix(arg.pagina, 'index.html')
+  .replace('<!--CAP-->', () => cap)
+  .replace('<!--SCRIPTS-->', () => scripts)
+  .replace('<!--TAULES-->', () => taules)
+  .replace('<!--PESOS-->', () => pesos)
+  .replace('@CSP@', () => csp)
+  .replaceAll(/@IMG:([a-z]+)@/g, (_, nom) => imatge(nom));
+
+const comu = "default-src 'none'; connect-src 'none'; form-action 'none'; base-uri 'none'; " +
+  "object-src 'none'; frame-src 'none'";
+
+// One file.
+{
+  const csp = `${comu}; script-src ${hash(wasm)} ${hash(nucli)} ${hash(app)} 'wasm-unsafe-eval'; ` +
+    `style-src ${hash(estil)}; img-src data:`;
+  const cap = `<link rel="icon" href="data:image/svg+xml;base64,${icona.toString('base64')}">\n` +
+    `<style>${estil}</style>`;
+  writeFileSync(arg.fitxer, pagina(cap, `<script>${wasm}</script>\n<script>${nucli}</script>\n<script>${app}</script>`, csp));
+}
+
+// The folder.
+{
+  rmSync(arg.carpeta, { recursive: true, force: true });
+  mkdirSync(arg.carpeta, { recursive: true });
+  const fitxers = {
+    'wasm.js': wasm,
+    'nucli.js': nucli,
+    'app.js': app,
+    'estil.css': estil,
+    'icona.svg': icona,
+    'manifest.webmanifest': JSON.stringify({
+      name: 'Xifrolet',
+      short_name: 'Xifrolet',
+      description: 'Per practicar les taules de multiplicar.',
+      lang: 'ca',
+      start_url: './',
+      scope: './',
+      display: 'standalone',
+      icons: [{ src: 'icona.svg', sizes: 'any', type: 'image/svg+xml', purpose: 'any' }],
+    }, null, 2) + '\n',
+  };
+  const csp = `${comu}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; ` +
+    "img-src 'self' data:; manifest-src 'self'; worker-src 'self'";
+  const cap = '<link rel="icon" href="icona.svg">\n<link rel="manifest" href="manifest.webmanifest">\n' +
+    '<link rel="stylesheet" href="estil.css">';
+  fitxers['index.html'] = pagina(cap, '<script src="wasm.js"></script>\n<script src="nucli.js"></script>\n<script src="app.js"></script>', csp);
+  // The cache's name changes with any file, so that an installed copy takes
+  // a new version whole.
+  const empremta = createHash('sha256');
+  for (const nom of Object.keys(fitxers).sort()) empremta.update(nom).update(fitxers[nom]);
+  const desa = ['./', ...Object.keys(fitxers).sort()];
+  fitxers['sw.js'] = llegeix(arg.pagina, 'sw.js')
+    .replace('@MEMORIA@', () => `xifrolet-${arg.versio}-${empremta.digest('hex').slice(0, 16)}`)
+    .replace('@FITXERS@', () => JSON.stringify(desa));
+  for (const [nom, contingut] of Object.entries(fitxers)) writeFileSync(join(arg.carpeta, nom), contingut);
+}

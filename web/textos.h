@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The texts of the page's About box, the desktop's own, and of its help,
+// the desktop's where the page works alike and the page's own where it
+// differs (no menus, no window to close, the browser's zoom). UTF-8; the
+// help is HTML.
+
+#include <string>
+
+namespace xifrolet::web {
+
+struct TextosDeSobre {
+    std::string Titol;
+    std::string NomDeLaIcona;
+    std::string Producte;
+    std::string Versio; // "Versió 1.51."
+    std::string Autoria;
+    std::string Comentari;
+    std::string DAcord; // the button's caption, its accelerator's mark removed
+};
+
+TextosDeSobre TextSobre();
+std::string TextAjuda();
+
+} // namespace xifrolet::web
