@@ -31,6 +31,14 @@ QWidget* Contingut(QWidget& finestra)
     return &finestra;
 }
 
+// The window's own, not those of the dialogs it is the parent of.
+template <typename T> QList<T*> Propis(const QWidget& finestra)
+{
+    QList<T*> propis = finestra.findChildren<T*>();
+    propis.removeIf([&finestra](const T* control) { return control->window() != &finestra; });
+    return propis;
+}
+
 bool AmbDisposicio(QWidget& finestra)
 {
     const QWidget* contingut = Contingut(finestra);
@@ -42,7 +50,7 @@ bool AmbDisposicio(QWidget& finestra)
 int SobraDelsDesplacables(const QWidget& finestra)
 {
     int sobra = 0;
-    for (const Desplacable* area : finestra.findChildren<Desplacable*>()) {
+    for (const Desplacable* area : Propis<Desplacable>(finestra)) {
         if (area->isVisibleTo(&finestra))
             sobra +=
                 std::max(0, area->heightForWidth(area->width()) - area->minimumSizeHint().height());
@@ -248,7 +256,7 @@ void CapALaPantalla(QWidget& finestra)
     }
     // Too short a screen even for what does not scroll: the whole scrolls,
     // where its design lets it.
-    const QList<ContingutDesplacable*> tot = finestra.findChildren<ContingutDesplacable*>();
+    const QList<ContingutDesplacable*> tot = Propis<ContingutDesplacable>(finestra);
     const bool massaAlta = AlcadaMinima(finestra) > lliure.height();
     for (ContingutDesplacable* area : tot)
         area->Encongeix(massaAlta);
@@ -265,7 +273,7 @@ void CapALaPantalla(QWidget& finestra)
     if (retallada)
         finestra.resize(finestra.width(), lliure.height());
     DinsDeLaPantalla(finestra, finestra.size());
-    for (Desplacable* area : finestra.findChildren<Desplacable*>())
+    for (Desplacable* area : Propis<Desplacable>(finestra))
         area->setFocusPolicy(retallada ? Qt::StrongFocus : Qt::NoFocus);
 }
 

@@ -38,9 +38,14 @@ class MidesDeDisseny : public QObject {
 public:
     explicit MidesDeDisseny(QWidget& finestra) : QObject(&finestra)
     {
+        // Only the window's own: a dialog it is the parent of has its own
+        // design, which would otherwise be scaled twice over.
         for (QLayout* disposicio : finestra.findChildren<QLayout*>()) {
             // The main window's own frame of bars and a central widget.
             if (qobject_cast<QMainWindow*>(disposicio->parent()))
+                continue;
+            if (const QWidget* propietari = disposicio->parentWidget();
+                !propietari || propietari->window() != &finestra)
                 continue;
             auto* graella = qobject_cast<QGridLayout*>(disposicio);
             m_disposicions.push_back(
@@ -53,7 +58,7 @@ public:
             }
         }
         for (QWidget* control : finestra.findChildren<QWidget*>()) {
-            if (control->isWindow())
+            if (control->window() != &finestra)
                 continue;
             Control mides{control, control->minimumSize(), {}, {}};
             if (auto* boto = qobject_cast<QAbstractButton*>(control))
