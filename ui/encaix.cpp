@@ -131,9 +131,13 @@ bool EsDeLEscala(const QWidget& finestra)
 
 QSize MidaMinima(QWidget& finestra)
 {
-    // A new font reaches some controls' sizes only through events Qt posts;
-    // measured before they arrive, a window that shrinks stays too wide.
-    QCoreApplication::sendPostedEvents();
+    // A new font reaches the windows, and then their controls' sizes, only
+    // through events Qt posts; measured before they arrive, a window that
+    // shrinks stays too wide. Only those: this runs while windows show, and
+    // anything else posted, as a call queued for when a dialog has opened,
+    // would run before the dialog's own event loop has started.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // Each layout works its sizes out again once activated, the central
     // widget's first, which then tells the main window's.
     if (auto* principal = qobject_cast<QMainWindow*>(&finestra)) {
