@@ -296,6 +296,23 @@ std::string TextNoEsEnter(std::string_view text)
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
+std::string TextJaEsLaMidaMesGran()
+{
+    return "Ja és la mida més gran.";
+}
+
+std::string TextNoEsPotAmpliar(int percent)
+{
+    return "No es pot ampliar més: a " + std::to_string(percent) +
+           "\xC2\xA0% la finestra no cabria a la pantalla.";
+}
+
+std::string TextMidaPerAlTeclat(int percent)
+{
+    return "Per fer lloc al teclat numèric, la mida ha baixat a " + std::to_string(percent) +
+           "\xC2\xA0%.";
+}
+
 std::string TextTriaDescrita()
 {
     return "Tria quines taules vols practicar: totes igual, algunes més que les altres, o només "

@@ -71,6 +71,15 @@ std::optional<std::int32_t> ConverteixEnter(std::string_view text);
 // The error the learner sees when an answer is not a whole number.
 std::string TextNoEsEnter(std::string_view text);
 
+// The tip of "Amplia" where it is greyed: at the largest size, or where the
+// next size, `percent`, would not fit on the screen.
+std::string TextJaEsLaMidaMesGran();
+std::string TextNoEsPotAmpliar(int percent);
+
+// Said over the number pad when showing it brought the size down to
+// `percent`.
+std::string TextMidaPerAlTeclat(int percent);
+
 // The table choice dialog.
 // What can be chosen there, said with its title as it opens, for a learner
 // who cannot glance over its groups.

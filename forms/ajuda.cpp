@@ -7,7 +7,9 @@
 
 #include "ui/ampliacio.h"
 #include "ui/costat.h"
-#include "ui/escala.h"
+#include "ui/marc.h"
+#include "ui/mida.h"
+#include "ui/midesdedisseny.h"
 
 #include <QLayout>
 #include <QScreen>

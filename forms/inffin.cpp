@@ -6,7 +6,7 @@
 #include "ui_inffin.h"
 
 #include "core/missatges.h"
-#include "ui/desplacable.h"
+#include "ui/encaix.h"
 #include "ui/etiqueta.h"
 #include "ui/lector.h"
 

@@ -16,10 +16,11 @@
 #include "ui/ampliacio.h"
 #include "ui/botons.h"
 #include "ui/dialeg.h"
-#include "ui/escala.h"
+#include "ui/encaix.h"
 #include "ui/etiqueta.h"
 #include "ui/icona.h"
 #include "ui/lector.h"
+#include "ui/mida.h"
 #include "ui/teclatnumeric.h"
 
 #include <QToolTip>
@@ -256,9 +257,7 @@ void TForm1::ActTeclatExecute(bool mostrat)
     const int escala = ui::Escala();
     CapALaPantalla();
     if (ui::Escala() != escala) {
-        const QString avis =
-            QStringLiteral("Per fer lloc al teclat numèric, la mida ha baixat a %1\u00a0%.")
-                .arg(ui::Escala());
+        const QString avis = QString::fromStdString(TextMidaPerAlTeclat(ui::Escala()));
         QToolTip::showText(m_ui->PnTeclat->mapToGlobal(QPoint(0, 0)), avis, m_ui->PnTeclat);
     }
 }

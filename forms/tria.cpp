@@ -7,7 +7,7 @@
 
 #include "core/missatges.h"
 #include "core/sessio.h"
-#include "ui/desplacable.h"
+#include "ui/encaix.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -4,8 +4,9 @@
 # Sets the machine up, builds, then prints the benchmarks' figures, each
 # against a bare Qt program measured in the same run: start-up, memory and
 # idle CPU; the memory the dialogs leave behind; the time per answered
-# question. On Qt's offscreen platform, then under Xvfb if xvfb-run is there;
-# last, the browser edition's start and size (scripts/bench-web.sh).
+# question; the time of a step of the size. On Qt's offscreen platform, then
+# under Xvfb if xvfb-run is there; last, the browser edition's start and
+# size (scripts/bench-web.sh).
 # With valgrind, also the instructions each runs to its first window, a count
 # that stays the same however busy the machine is. Takes a few minutes.
 set -euo pipefail
@@ -25,7 +26,7 @@ instruccions() {
 }
 
 mesura() {
-    for programa in bench_inici bench_dialegs bench_preguntes; do
+    for programa in bench_inici bench_dialegs bench_preguntes bench_ampliacio; do
         "$@" "build/bench/$programa"
         echo
     done

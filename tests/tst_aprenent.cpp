@@ -15,8 +15,10 @@
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
 #include "tests/suport/pista.h"
-#include "ui/escala.h"
+#include "ui/encaix.h"
 #include "ui/grupradio.h"
+#include "ui/mida.h"
+#include "ui/midesdedisseny.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,9 +10,11 @@
 #include "forms/inffin.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
-#include "ui/escala.h"
+#include "ui/encaix.h"
 #include "ui/estil.h"
 #include "ui/grupradio.h"
+#include "ui/mida.h"
+#include "ui/midesdedisseny.h"
 
 #include <QApplication>
 #include <QRadioButton>

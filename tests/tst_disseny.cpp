@@ -13,12 +13,15 @@
 #include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
-#include "ui/escala.h"
+#include "ui/encaix.h"
 #include "ui/estil.h"
+#include "ui/mida.h"
+#include "ui/midesdedisseny.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -272,10 +275,61 @@ ResumDeSessio InformeLlarg()
     return resum;
 }
 
+// Whether the window lies on `pantalla` with the test's frame, and shows
+// every button whole; what it saw, where it does not.
+QString NoHiCap(QWidget& finestra, const QScreen& pantalla)
+{
+    const QRect lloc = pantalla.availableGeometry();
+    const QRect ocupa(finestra.pos(), finestra.size().grownBy(MarcDeProva));
+    const QString nom = QString::fromLatin1(finestra.metaObject()->className());
+    if (!lloc.contains(ocupa))
+        return QStringLiteral("%1 at %2 %: %3,%4 %5 x %6 with its frame, on %7 x %8")
+            .arg(nom)
+            .arg(ui::Escala())
+            .arg(ocupa.x())
+            .arg(ocupa.y())
+            .arg(ocupa.width())
+            .arg(ocupa.height())
+            .arg(lloc.width())
+            .arg(lloc.height());
+    for (const QPushButton* boto : finestra.findChildren<QPushButton*>()) {
+        if (boto->isVisible() && boto->visibleRegion().boundingRect() != boto->rect())
+            return nom + QStringLiteral(": ") + boto->objectName() + QStringLiteral(" cut");
+    }
+    return {};
+}
+
+// Brings each dialog, as it is about to show, to the screen `pantalla`, where
+// it would appear on a desktop of that screen alone.
+class PortaElsDialegs : public QObject {
+public:
+    explicit PortaElsDialegs(QScreen& pantalla) : m_pantalla(pantalla)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objecte, QEvent* event) override
+    {
+        auto* dialeg = qobject_cast<QDialog*>(objecte);
+        if (event->type() == QEvent::Show && dialeg && dialeg->isWindow() &&
+            dialeg->screen() != &m_pantalla)
+            Porta(*dialeg, m_pantalla);
+        return false;
+    }
+
+private:
+    QScreen& m_pantalla;
+};
+
+// How a learner reaches a window too large for the screen.
+enum class Cami { NomAlMaxim, TaulaA175IRecomenca };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Estat)
 Q_DECLARE_METATYPE(Quina)
+Q_DECLARE_METATYPE(Cami)
 
 class TstDisseny : public QObject {
     Q_OBJECT
@@ -292,6 +346,8 @@ private slots:
     void cerclesAmbTemaFosc();
     void capALaPantalla_data();
     void capALaPantalla();
+    void capDespresDAmpliar_data();
+    void capDespresDAmpliar();
 
 private:
     QFont m_lletraDelEscriptori;
@@ -597,6 +653,71 @@ void TstDisseny::capALaPantalla()
         return;
     }
     }
+}
+
+// Made larger from one window, the program never opens the next one past
+// the screen's edge: it opens at the largest step at which it fits.
+void TstDisseny::capDespresDAmpliar_data()
+{
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<Cami>("cami");
+    QTest::newRow("1280x1024, el nom a la mida mes gran, la tria i la taula")
+        << QSize(1280, 1024) << Cami::NomAlMaxim;
+    QTest::newRow("1024x600, el nom a la mida mes gran, la tria i la taula")
+        << QSize(1024, 600) << Cami::NomAlMaxim;
+    QTest::newRow("1024x600, la taula a 175 %, tornar a comencar")
+        << QSize(1024, 600) << Cami::TaulaA175IRecomenca;
+}
+
+void TstDisseny::capDespresDAmpliar()
+{
+    QFETCH(QSize, mida);
+    QFETCH(Cami, cami);
+    QScreen* pantalla = PantallaDe(mida);
+    if (!pantalla)
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
+    ui::PosaMarcMinim(MarcDeProva);
+    const PortaElsDialegs porta(*pantalla);
+    QStringList fora;
+    const auto mira = [&fora, pantalla](QWidget& finestra) {
+        finestra.layout()->activate();
+        if (const QString error = NoHiCap(finestra, *pantalla); !error.isEmpty())
+            fora << error;
+    };
+    Sessio sessio = SessioLliure();
+    TForm1 form(sessio);
+    Porta(form, *pantalla);
+    if (cami == Cami::NomAlMaxim) {
+        QuanAparegui([&](QWidget& nom) {
+            for (int i = 0; i < int(ui::PassosDEscala.size()); ++i)
+                Prem(Qt::Key_Plus, Qt::ControlModifier);
+            mira(nom);
+            QuanAparegui([&](QWidget& tria) {
+                mira(tria);
+                Prem(Qt::Key_Return);
+            });
+            Prem(Qt::Key_Return);
+        });
+        form.FormCreate();
+        MostraIActiva(form);
+        mira(form);
+    } else {
+        MostraIActiva(form);
+        for (int i = 0; i < 3; ++i)
+            Prem(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(ui::Escala(), 175);
+        QuanAparegui([&](QWidget& informe) {
+            mira(informe);
+            QuanAparegui([&](QWidget& tria) {
+                mira(tria);
+                Prem(Qt::Key_Return);
+            });
+            Prem(Qt::Key_Return);
+        });
+        TriaDelMenu(form, "MFitxer", "ActTornarAComencar");
+        mira(form);
+    }
+    QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TstDisseny)

@@ -12,9 +12,11 @@
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "ui/costat.h"
-#include "ui/escala.h"
+#include "ui/encaix.h"
 #include "ui/estil.h"
 #include "ui/grupradio.h"
+#include "ui/mida.h"
+#include "ui/midesdedisseny.h"
 
 #include <QAction>
 #include <QApplication>

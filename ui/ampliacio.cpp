@@ -3,7 +3,10 @@
 
 #include "ui/ampliacio.h"
 
-#include "ui/escala.h"
+#include "core/missatges.h"
+#include "ui/encaix.h"
+#include "ui/mida.h"
+#include "ui/midesdedisseny.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,15 +16,13 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace xifrolet::ui {
 
 namespace {
 
 bool PassaA(int percent)
 {
-    return percent != Escala() && CanviaEscala(percent);
+    return percent != 0 && percent != Escala() && CanviaEscala(percent);
 }
 
 constexpr const char* Tecles = "xifrolet-tecles-d-escala";
@@ -70,14 +71,12 @@ private:
 
 bool AmpliaElPrograma()
 {
-    const auto seguent = std::upper_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
-    return seguent != PassosDEscala.end() && PassaA(*seguent);
+    return PassaA(Mida::DelPrograma().Seguent());
 }
 
 bool RedueixElPrograma()
 {
-    const auto pas = std::lower_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
-    return pas != PassosDEscala.begin() && PassaA(*(pas - 1));
+    return PassaA(Mida::DelPrograma().Anterior());
 }
 
 bool MidaNormalDelPrograma()
@@ -99,13 +98,15 @@ Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QActi
     connect(&m_amplia, &QAction::triggered, this, &AmpliaElPrograma);
     connect(&m_redueix, &QAction::triggered, this, &RedueixElPrograma);
     connect(&m_midaNormal, &QAction::triggered, this, &MidaNormalDelPrograma);
-    DespresDeCanviar(*this, [this] { Habilita(); });
     // Only the commands that say why they are greyed have a tip.
     for (QObject* objecte : m_amplia.associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(objecte))
             menu->setToolTipsVisible(true);
     }
     AmpliableAmbTecles(finestra);
+    // After the window has followed the size itself.
+    connect(&Mida::DelPrograma(), &Mida::Canviada, this, &Ampliacio::Habilita);
+    connect(&Mida::DelPrograma(), &Mida::Refusada, this, &Ampliacio::Habilita);
     finestra.installEventFilter(this);
     // A window made while the program shows at another size starts at it.
     AplicaEscala(finestra);
@@ -122,14 +123,13 @@ bool Ampliacio::Redueix()
 void Ampliacio::Habilita()
 {
     m_vist = Panorama();
-    const auto seguent = std::upper_bound(PassosDEscala.begin(), PassosDEscala.end(), Escala());
+    Mida& mida = Mida::DelPrograma();
+    const int seguent = mida.Seguent();
     QString motiu;
-    if (seguent == PassosDEscala.end())
-        motiu = QStringLiteral("Ja és la mida més gran.");
-    else if (!HiCap(*seguent))
-        motiu = QStringLiteral("No es pot ampliar més: a %1\u00a0% la finestra no cabria a la "
-                               "pantalla.")
-                    .arg(*seguent);
+    if (seguent == 0)
+        motiu = QString::fromStdString(TextJaEsLaMidaMesGran());
+    else if (!mida.HiCap(seguent))
+        motiu = QString::fromStdString(TextNoEsPotAmpliar(seguent));
     m_amplia.setEnabled(motiu.isEmpty());
     m_amplia.setToolTip(motiu);
     m_amplia.setStatusTip(motiu);

@@ -3,6 +3,10 @@
 
 #pragma once
 
+// The scroll areas of the windows' designs: a text that may run long, and a
+// window's whole contents where a screen is too short for them. Neither
+// decides when to scroll: CapALaPantalla (ui/encaix.h) does.
+
 #include <QScrollArea>
 
 namespace xifrolet::ui {
@@ -22,11 +26,22 @@ public:
     QSize minimumSizeHint() const override;
 };
 
-// Makes a window no taller than the screen it is on, frame and all, moving it
-// up or left if it would reach past the screen's edge; what gives way
-// scrolls: its Desplacables first, and the whole of its contents where the
-// screen is too short even for the rest. A Desplacable inside it takes the
-// keyboard's focus only if it then has to scroll.
-void CapALaPantalla(QWidget& finestra);
+// Holds the whole of a window's contents but the row of buttons under them:
+// as large as they are, and, only where told that the screen is too short
+// for them, as short as a few lines, with room for its scroll bar.
+class ContingutDesplacable : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit ContingutDesplacable(QWidget* parent = nullptr);
+
+    // Lets it be made shorter than its contents, or not.
+    void Encongeix(bool encongida);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    bool m_encongida = false;
+};
 
 } // namespace xifrolet::ui

@@ -4,7 +4,7 @@
 #include "ui/dialeg.h"
 
 #include "ui/ampliacio.h"
-#include "ui/desplacable.h"
+#include "ui/encaix.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/escala.h"
+#include "ui/midesdedisseny.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 
 #include "ui/estil.h"
 
-#include "ui/escala.h"
 #include "ui/icona.h"
+#include "ui/mida.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -4,6 +4,7 @@
 #include "ui/finestraprincipal.h"
 
 #include "ui/dialeg.h"
+#include "ui/encaix.h"
 #include "ui/lector.h"
 
 #include <QDialog>
@@ -29,6 +30,10 @@ int FinestraPrincipal::MostraModal(QDialog& dialeg)
 void FinestraPrincipal::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Made larger while it was hidden, it may no longer fit on the screen:
+    // brought in before the window manager frames it.
+    if (!event->spontaneous())
+        CapALaPantalla(*this);
     // Restoring from minimised shows the window again; that is no activation.
     if (m_jaMostrada || event->spontaneous())
         return;

@@ -1,0 +1,286 @@
+// SPDX-FileCopyrightText: 2026 The Xifrolet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/encaix.h"
+
+#include "ui/desplacable.h"
+#include "ui/etiqueta.h"
+#include "ui/marc.h"
+#include "ui/mida.h"
+#include "ui/midesdedisseny.h"
+
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSizeF>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace xifrolet::ui {
+
+namespace {
+
+// What holds the window's layout: a main window's central widget.
+QWidget* Contingut(QWidget& finestra)
+{
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
+        return principal->centralWidget();
+    return &finestra;
+}
+
+// The window's own, not those of the dialogs it is the parent of.
+template <typename T> QList<T*> Propis(const QWidget& finestra)
+{
+    QList<T*> propis = finestra.findChildren<T*>();
+    propis.removeIf([&finestra](const T* control) { return control->window() != &finestra; });
+    return propis;
+}
+
+bool AmbDisposicio(QWidget& finestra)
+{
+    const QWidget* contingut = Contingut(finestra);
+    return contingut && contingut->layout() && finestra.layout();
+}
+
+// What the window's texts that scroll could give up of their height: each
+// shows all its lines where there is room, and scrolls where there is not.
+int SobraDelsDesplacables(const QWidget& finestra)
+{
+    int sobra = 0;
+    for (const Desplacable* area : Propis<Desplacable>(finestra)) {
+        if (area->isVisibleTo(&finestra))
+            sobra +=
+                std::max(0, area->heightForWidth(area->width()) - area->minimumSizeHint().height());
+    }
+    return sobra;
+}
+
+// The height the window's contents need at `amplada`, lines that wrap
+// needing more the narrower it is.
+int AlcadaNecessaria(QWidget& finestra, const QSize& minima, int amplada)
+{
+    QWidget* contingut = Contingut(finestra);
+    if (!contingut->layout()->hasHeightForWidth())
+        return minima.height();
+    const QSize vora = finestra.size() - contingut->size();
+    return std::max(minima.height(),
+                    contingut->layout()->totalHeightForWidth(amplada - vora.width()) +
+                        vora.height());
+}
+
+// The largest size the window may have: the screen's available area less
+// its frame.
+QSize MidaMaxima(const QWidget& finestra)
+{
+    return finestra.screen()->availableGeometry().size().shrunkBy(Marc(finestra));
+}
+
+// A window of fixed size, as the About box, is fixed again at its new size.
+void Redimensiona(QWidget& finestra, const QSize& mida)
+{
+    if (finestra.minimumSize() == finestra.maximumSize())
+        finestra.setFixedSize(mida);
+    else
+        finestra.resize(mida);
+}
+
+bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans);
+
+} // namespace
+
+// Kept with each window that follows the size, and found there by its class:
+// it hears of each change of the size, and remembers the size the window
+// would have had where the screen held it back.
+class Seguidor : public QObject {
+    Q_OBJECT
+public:
+    explicit Seguidor(QWidget& finestra) : QObject(&finestra), m_finestra(finestra)
+    {
+        Mida& mida = Mida::DelPrograma();
+        connect(&mida, &Mida::Canviant, this, [this] { m_abans = m_finestra.size(); });
+        connect(&mida, &Mida::Canviada, this, &Seguidor::Segueix);
+    }
+
+    QSizeF desitjada;
+    QSize donada;
+
+private:
+    void Segueix(int, double proporcio)
+    {
+        AplicaEscala(m_finestra);
+        RedimensionaDesDe(m_finestra, proporcio, m_abans);
+    }
+
+    QWidget& m_finestra;
+    QSize m_abans;
+};
+
+void SegueixLEscala(QWidget& finestra)
+{
+    if (!EsDeLEscala(finestra))
+        new Seguidor(finestra);
+}
+
+bool EsDeLEscala(const QWidget& finestra)
+{
+    return finestra.findChild<Seguidor*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+QSize MidaMinima(QWidget& finestra)
+{
+    // A new font reaches the windows, and then their controls' sizes, only
+    // through events Qt posts; measured before they arrive, a window that
+    // shrinks stays too wide. Only those: this runs while windows show, and
+    // anything else posted, as a call queued for when a dialog has opened,
+    // would run before the dialog's own event loop has started.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Each layout works its sizes out again once activated, the central
+    // widget's first, which then tells the main window's.
+    if (auto* principal = qobject_cast<QMainWindow*>(&finestra)) {
+        if (QWidget* contingut = principal->centralWidget(); contingut && contingut->layout())
+            contingut->layout()->activate();
+    }
+    if (finestra.layout())
+        finestra.layout()->activate();
+    return finestra.minimumSizeHint();
+}
+
+bool HiCabria(QWidget& finestra)
+{
+    if (!AmbDisposicio(finestra))
+        return true;
+    const QSize minima = MidaMinima(finestra);
+    const QSize maxima = MidaMaxima(finestra);
+    return minima.width() <= maxima.width() &&
+           AlcadaNecessaria(finestra, minima, maxima.width()) - SobraDelsDesplacables(finestra) <=
+               maxima.height();
+}
+
+Judici HiCabriaA(QWidget& finestra, int percent)
+{
+    if (!AmbDisposicio(finestra))
+        return Judici::HiCap;
+    const double proporcio = double(percent) / Escala();
+    const QSize minima = MidaMinima(finestra);
+    const QSize maxima = MidaMaxima(finestra);
+    // At the new size its lines wrap as they would now at this width.
+    const int amplada = std::max(minima.width(), int(maxima.width() / proporcio));
+    const int alcada =
+        AlcadaNecessaria(finestra, minima, amplada) - SobraDelsDesplacables(finestra);
+    if (minima.width() > maxima.width() || alcada > maxima.height())
+        return Judici::NoHiCap;
+    // Some sizes are rounded up at every step: a few pixels to spare.
+    const double marge = 1.03 * proporcio;
+    if (minima.width() * marge <= maxima.width() && alcada * marge <= maxima.height())
+        return Judici::HiCap;
+    return Judici::Dubte;
+}
+
+bool RedimensionaAEscala(QWidget& finestra, double proporcio)
+{
+    return RedimensionaDesDe(finestra, proporcio, finestra.size());
+}
+
+namespace {
+
+bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
+{
+    if (!AmbDisposicio(finestra))
+        return true;
+    // A window the screen held back grows from the size it would have had,
+    // so that coming back down the steps brings back the size it had. Read
+    // before measuring, which makes the window as large as it must be.
+    auto* seguidor = finestra.findChild<Seguidor*>(QString(), Qt::FindDirectChildrenOnly);
+    QSizeF desitjada = abans;
+    if (seguidor && seguidor->donada == abans)
+        desitjada = seguidor->desitjada;
+    desitjada *= proporcio;
+    const QSize minima = MidaMinima(finestra);
+    const QSize maxima = MidaMaxima(finestra);
+    if (minima.width() > maxima.width())
+        return false;
+    int amplada = std::clamp(qRound(desitjada.width()), minima.width(), maxima.width());
+    int necessaria = AlcadaNecessaria(finestra, minima, amplada);
+    const int sobra = SobraDelsDesplacables(finestra);
+    // Too tall: wider, lines that wrap take fewer.
+    if (necessaria - sobra > maxima.height()) {
+        amplada = maxima.width();
+        necessaria = AlcadaNecessaria(finestra, minima, amplada);
+    }
+    if (necessaria - sobra > maxima.height())
+        return false;
+    necessaria = std::min(necessaria, maxima.height());
+    const int alcada = std::clamp(qRound(desitjada.height()), necessaria, maxima.height());
+    Redimensiona(finestra, {amplada, alcada});
+    if (seguidor) {
+        seguidor->desitjada = desitjada;
+        seguidor->donada = QSize(amplada, alcada);
+    }
+    // Grown past the right or the bottom edge, it comes back in.
+    DinsDeLaPantalla(finestra, {amplada, alcada});
+    return true;
+}
+
+// The height the window needs at its width with its scrolling texts at their
+// smallest: less than that, and its other texts would be cut.
+int AlcadaMinima(QWidget& finestra)
+{
+    QLayout* disposicio = finestra.layout();
+    const int minima = finestra.minimumSizeHint().height();
+    if (!disposicio || !disposicio->hasHeightForWidth())
+        return minima;
+    return std::max(disposicio->totalHeightForWidth(finestra.width()) -
+                        SobraDelsDesplacables(finestra),
+                    minima);
+}
+
+} // namespace
+
+void CapALaPantalla(QWidget& finestra)
+{
+    const QScreen* pantalla = finestra.screen();
+    if (!pantalla)
+        return;
+    // At the program's size, or at the largest step at which it fits.
+    Mida& mida = Mida::DelPrograma();
+    while (!HiCabria(finestra) && mida.Anterior() && mida.Canvia(mida.Anterior())) {
+    }
+    // The frame's title bar and borders are the window manager's, outside the
+    // window's own size.
+    const QSize lliure = pantalla->availableGeometry().size().shrunkBy(Marc(finestra));
+    // Narrower first: lines that wrap then take more height.
+    const int amplada = std::max(lliure.width(), finestra.minimumSizeHint().width());
+    if (finestra.width() > amplada) {
+        finestra.resize(amplada, finestra.height());
+        FesLloc(finestra);
+    }
+    // Too short a screen even for what does not scroll: the whole scrolls,
+    // where its design lets it.
+    const QList<ContingutDesplacable*> tot = Propis<ContingutDesplacable>(finestra);
+    const bool massaAlta = AlcadaMinima(finestra) > lliure.height();
+    for (ContingutDesplacable* area : tot)
+        area->Encongeix(massaAlta);
+    if (massaAlta && !tot.isEmpty()) {
+        MidaMinima(finestra);
+        finestra.resize(
+            std::min(std::max(finestra.width(), finestra.sizeHint().width()), lliure.width()),
+            finestra.height());
+    }
+    // Where even that does not fit, nothing is squeezed: it all shows, past
+    // the screen's edge.
+    const bool retallada =
+        finestra.height() > lliure.height() && AlcadaMinima(finestra) <= lliure.height();
+    if (retallada)
+        finestra.resize(finestra.width(), lliure.height());
+    DinsDeLaPantalla(finestra, finestra.size());
+    for (Desplacable* area : Propis<Desplacable>(finestra))
+        area->setFocusPolicy(retallada ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+} // namespace xifrolet::ui
+
+#include "encaix.moc"
