@@ -3,8 +3,6 @@
 
 #include "ui/desplacable.h"
 
-#include <QScrollBar>
-
 #include <algorithm>
 
 namespace xifrolet::ui {
@@ -59,41 +57,6 @@ QSize Desplacable::minimumSizeHint() const
     const QFontMetrics fm = widget() ? widget()->fontMetrics() : fontMetrics();
     return {fm.averageCharWidth() * CaractersPerLinia / 2 + vora,
             fm.lineSpacing() * LiniesMinimes + vora};
-}
-
-ContingutDesplacable::ContingutDesplacable(QWidget* parent) : QScrollArea(parent)
-{
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void ContingutDesplacable::Encongeix(bool encongida)
-{
-    if (encongida == m_encongida)
-        return;
-    m_encongida = encongida;
-    setVerticalScrollBarPolicy(encongida ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    updateGeometry();
-}
-
-QSize ContingutDesplacable::sizeHint() const
-{
-    if (!widget())
-        return QScrollArea::sizeHint();
-    const int barra = m_encongida ? verticalScrollBar()->sizeHint().width() : 0;
-    return widget()->sizeHint() + QSize(barra, 0);
-}
-
-QSize ContingutDesplacable::minimumSizeHint() const
-{
-    if (!widget())
-        return QScrollArea::minimumSizeHint();
-    const QSize minima = widget()->minimumSizeHint();
-    if (!m_encongida)
-        return minima;
-    return {minima.width() + verticalScrollBar()->sizeHint().width(),
-            std::min(minima.height(), fontMetrics().lineSpacing() * LiniesMinimes)};
 }
 
 } // namespace xifrolet::ui

@@ -3,9 +3,8 @@
 
 #pragma once
 
-// The scroll areas of the windows' designs: a text that may run long, and a
-// window's whole contents where a screen is too short for them. Neither
-// decides when to scroll: CapALaPantalla (ui/encaix.h) does.
+// The scroll area of the windows' designs for a text that may run long. It
+// does not decide when to scroll: CapALaPantalla (ui/encaix.h) does.
 
 #include <QScrollArea>
 
@@ -24,24 +23,6 @@ public:
     int heightForWidth(int amplada) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-};
-
-// Holds the whole of a window's contents but the row of buttons under them:
-// as large as they are, and, only where told that the screen is too short
-// for them, as short as a few lines, with room for its scroll bar.
-class ContingutDesplacable : public QScrollArea {
-    Q_OBJECT
-public:
-    explicit ContingutDesplacable(QWidget* parent = nullptr);
-
-    // Lets it be made shorter than its contents, or not.
-    void Encongeix(bool encongida);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-private:
-    bool m_encongida = false;
 };
 
 } // namespace xifrolet::ui

@@ -258,18 +258,6 @@ void CapALaPantalla(QWidget& finestra)
         finestra.resize(amplada, finestra.height());
         FesLloc(finestra);
     }
-    // Too short a screen even for what does not scroll: the whole scrolls,
-    // where its design lets it.
-    const QList<ContingutDesplacable*> tot = Propis<ContingutDesplacable>(finestra);
-    const bool massaAlta = AlcadaMinima(finestra) > lliure.height();
-    for (ContingutDesplacable* area : tot)
-        area->Encongeix(massaAlta);
-    if (massaAlta && !tot.isEmpty()) {
-        MidaMinima(finestra);
-        finestra.resize(
-            std::min(std::max(finestra.width(), finestra.sizeHint().width()), lliure.width()),
-            finestra.height());
-    }
     // Where even that does not fit, nothing is squeezed: it all shows, past
     // the screen's edge.
     const bool retallada =

@@ -43,9 +43,8 @@ bool RedimensionaAEscala(QWidget& finestra, double proporcio);
 // up or left if it would reach past the screen's edge. One that does not fit
 // at the program's size brings the size down to the largest step at which it
 // does; where even the usual size is too large, what gives way scrolls: its
-// Desplacables first, then its whole ContingutDesplacable where its design
-// has one. A Desplacable inside it takes the keyboard's focus only if it
-// then has to scroll.
+// Desplacables. A Desplacable takes the keyboard's focus only if it then has
+// to scroll.
 void CapALaPantalla(QWidget& finestra);
 
 } // namespace xifrolet::ui
