@@ -31,7 +31,11 @@ function(TextosDeSobre fitxer capcalera)
     TextDeLaFinestra("${ui}" ProgramIcon accessibleName icona)
     TextDeLaFinestra("${ui}" ProductName text producte)
     TextDeLaFinestra("${ui}" Version text versio)
+    # The label is named so in the About box's design; it holds no notice of
+    # this file's own.
+    # REUSE-IgnoreStart
     TextDeLaFinestra("${ui}" Copyright text autoria)
+    # REUSE-IgnoreEnd
     TextDeLaFinestra("${ui}" Comments text comentari)
     TextDeLaFinestra("${ui}" OKButton text dacord)
     set(text "// Made by the build from forms/sobre.ui.\n#pragma once\nnamespace xifrolet::web {\n")
