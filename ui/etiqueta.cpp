@@ -48,7 +48,12 @@ private:
 
 void PosaText(QLabel& etiqueta, std::string_view utf8)
 {
-    etiqueta.setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // The drill shows every text at each step; one that stays as it was
+    // lays nothing out again.
+    if (text == etiqueta.text())
+        return;
+    etiqueta.setText(text);
     FesLloc(*etiqueta.window());
 }
 
