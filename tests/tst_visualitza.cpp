@@ -44,6 +44,23 @@ using namespace conductor;
 
 namespace {
 
+// Whether "Amplia" is still offered, as a loop that takes it asks each time
+// round: one that never greys fails the test, saying so, once the program
+// has had as many steps as it has sizes.
+bool AmpliaOferta(QWidget& form, int& passos)
+{
+    const bool oferta = Control<QAction>(form, "ActAmplia").isEnabled();
+    if (oferta && ++passos > int(ui::PassosDEscala.size())) {
+        QTest::qFail(qPrintable(QStringLiteral("\"Amplia\" is still offered after %1 steps, at "
+                                               "%2 %")
+                                    .arg(passos - 1)
+                                    .arg(ui::Escala())),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    return oferta;
+}
+
 const char* const BotonsDelTeclat[] = {"BTecla0", "BTecla1", "BTecla2", "BTecla3",
                                        "BTecla4", "BTecla5", "BTecla6", "BTecla7",
                                        "BTecla8", "BTecla9", "BEsborra"};
@@ -441,7 +458,7 @@ void TstVisualitza::passosFinsOnHiCap()
     const QSize mida = f.form.size();
     const QSize pantalla = f.form.screen()->availableGeometry().size();
     QList<int> vistos{ui::Escala()};
-    while (Control<QAction>(f.form, "ActAmplia").isEnabled()) {
+    for (int passos = 0; AmpliaOferta(f.form, passos);) {
         TriaDelMenu(f.form, "MVisualitza", "ActAmplia");
         if (ui::Escala() == vistos.last())
             break;
@@ -463,8 +480,11 @@ void TstVisualitza::passosFinsOnHiCap()
         const QStringList retalls = disseny::Retalls(f.form);
         QVERIFY2(retalls.isEmpty(), qPrintable(pas + retalls.join(QStringLiteral("\n  "))));
     }
+    if (QTest::currentTestFailed())
+        return;
     // The steps in order, up to the last that fits.
-    QVERIFY(vistos.size() >= 2);
+    QVERIFY2(vistos.size() >= 2,
+             qPrintable(QStringLiteral("only %1 % was seen").arg(vistos.first())));
     QCOMPARE(vistos,
              QList<int>(ui::PassosDEscala.begin(), ui::PassosDEscala.begin() + vistos.size()));
     // Back in one go, and the window with it; then up and down the same
@@ -492,7 +512,8 @@ void TstVisualitza::passosFinsOnHiCap()
     TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
     MostraElTeclat(f);
     QCOMPARE(ui::Escala(), vistos.last());
-    QVERIFY(!amplia.isEnabled());
+    QVERIFY2(!amplia.isEnabled(),
+             qPrintable(QStringLiteral("\"Amplia\" is offered at %1 %").arg(ui::Escala())));
     const QString motiu =
         vistos.last() == ui::PassosDEscala.back()
             ? QStringLiteral("Ja és la mida més gran.")
@@ -515,7 +536,12 @@ void TstVisualitza::passosFinsOnHiCap()
         ui::PosaEscala(ui::PassosDEscala[vistos.size()]);
         ui::AplicaEscala(f.form);
         const QSize necessaria = ui::MidaMinima(f.form) + marc;
-        QVERIFY(necessaria.width() > pantalla.width() || necessaria.height() > pantalla.height());
+        QVERIFY2(necessaria.width() > pantalla.width() || necessaria.height() > pantalla.height(),
+                 qPrintable(QStringLiteral("%1 x %2 would fit the screen's %3 x %4")
+                                .arg(necessaria.width())
+                                .arg(necessaria.height())
+                                .arg(pantalla.width())
+                                .arg(pantalla.height())));
     }
 }
 
@@ -561,11 +587,13 @@ void TstVisualitza::laFinestraNoEsMou()
     const QPoint cantonada = f.form.screen()->availableGeometry().topLeft();
     f.form.move(cantonada);
     QTRY_COMPARE(f.form.frameGeometry().topLeft(), cantonada);
-    while (Control<QAction>(f.form, "ActAmplia").isEnabled()) {
+    for (int passos = 0; AmpliaOferta(f.form, passos);) {
         Prem(Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(f.form.frameGeometry().topLeft(), cantonada);
     }
-    QVERIFY(ui::Escala() > 100);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(ui::Escala() > 100, "\"Amplia\" was never offered");
     Prem(Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(f.form.frameGeometry().topLeft(), cantonada);
 }
@@ -700,7 +728,8 @@ void TstVisualitza::triesAEscala()
                                 ? &Control<QAbstractButton>(tria, "CBTornaAPreguntar")
                                 : static_cast<QAbstractButton*>(
                                       Control<ui::GrupRadio>(tria, grup.constData()).boto(item));
-    QVERIFY(boto && boto->isVisible());
+    QVERIFY2(boto, qPrintable(QStringLiteral("%1 has no item %2").arg(grup).arg(item)));
+    QVERIFY2(boto->isVisible(), qPrintable(boto->text() + " is hidden"));
     const MidesDeTria usual = Mides(*boto);
     QVERIFY2(usual.toc.width() >= 24 && usual.toc.height() >= 24,
              qPrintable(QStringLiteral("%1 x %2").arg(usual.toc.width()).arg(usual.toc.height())));
@@ -839,9 +868,11 @@ void TstVisualitza::ajudaAlCostat()
         QTRY_VERIFY(f.form.isActiveWindow());
     };
     obre();
-    while (Control<QAction>(f.form, "ActAmplia").isEnabled())
+    for (int passos = 0; AmpliaOferta(f.form, passos);)
         Prem(Qt::Key_Plus, Qt::ControlModifier);
-    QVERIFY(ui::Escala() > 100);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(ui::Escala() > 100, "\"Amplia\" was never offered");
     obre();
 }
 
