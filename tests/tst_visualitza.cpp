@@ -15,6 +15,7 @@
 #include "ui/encaix.h"
 #include "ui/estil.h"
 #include "ui/grupradio.h"
+#include "ui/marc.h"
 #include "ui/mida.h"
 #include "ui/midesdedisseny.h"
 
@@ -164,6 +165,8 @@ private slots:
     void barresAEscala();
     void alCostat_data();
     void alCostat();
+    void dinsDeLaPantalla_data();
+    void dinsDeLaPantalla();
     void ajudaAlCostat();
     void ajudaAQualsevolMida();
     void espaiAbansDeLesDreceres_data();
@@ -777,6 +780,54 @@ void TstVisualitza::barresAEscala()
     QTRY_COMPARE(barra.width(), 2 * usual);
     PosaAEscala(ajuda, 100);
     QTRY_COMPARE(barra.width(), usual);
+}
+
+void TstVisualitza::dinsDeLaPantalla_data()
+{
+    // Where the window starts, by how far its frame reaches past the
+    // screen's right and bottom edges (negative: short of them), and where
+    // its frame must end: against those edges, or where it was.
+    QTest::addColumn<QPoint>("passa");
+    QTest::addColumn<bool>("mou");
+    QTest::newRow("past the right edge") << QPoint(40, -100) << true;
+    QTest::newRow("past the bottom") << QPoint(-100, 25) << true;
+    QTest::newRow("past both by one pixel") << QPoint(1, 1) << true;
+    QTest::newRow("touching both edges") << QPoint(0, 0) << false;
+    QTest::newRow("well inside") << QPoint(-100, -100) << false;
+}
+
+// A window kept on its screen moves just as far as it must: its frame ends
+// on the screen's edge, neither past it nor short of it.
+void TstVisualitza::dinsDeLaPantalla()
+{
+    QFETCH(QPoint, passa);
+    QFETCH(bool, mou);
+    QWidget finestra;
+    const QRect lloc = finestra.screen()->availableGeometry();
+    const QSize mida(400, 300);
+    const QMargins marc = ui::Marc(finestra);
+    const QSize ocupa = mida.grownBy(marc);
+    const QPoint inici(lloc.right() + 1 - ocupa.width() + passa.x(),
+                       lloc.bottom() + 1 - ocupa.height() + passa.y());
+    finestra.move(inici);
+    ui::DinsDeLaPantalla(finestra, mida);
+    const QRect ara(finestra.pos(), ocupa);
+    QVERIFY2(lloc.contains(ara), qPrintable(QStringLiteral("the frame at %1, %2 to %3, %4 is not "
+                                                           "within the screen's %5 x %6")
+                                                .arg(ara.left())
+                                                .arg(ara.top())
+                                                .arg(ara.right())
+                                                .arg(ara.bottom())
+                                                .arg(lloc.width())
+                                                .arg(lloc.height())));
+    if (!mou) {
+        QCOMPARE(finestra.pos(), inici);
+        return;
+    }
+    if (passa.x() > 0)
+        QCOMPARE(ara.right(), lloc.right());
+    if (passa.y() > 0)
+        QCOMPARE(ara.bottom(), lloc.bottom());
 }
 
 void TstVisualitza::alCostat_data()
