@@ -217,7 +217,7 @@ void AfegeixEstats(const QString& prefix, qreal punts, int escala = 100)
 }
 
 // The windows that must fit on a small screen.
-enum class Quina { Nom, Tria, Taula, TaulaAmbTeclat, InformeLlarg, Sobre, Ajuda };
+enum class Quina { Nom, Tria, Taula, TaulaAmbTeclat, TaulaAmbPista, InformeLlarg, Sobre, Ajuda };
 
 // A frame as a window manager draws it: a title bar and thin borders.
 const QMargins MarcDeProva(1, 26, 1, 6);
@@ -521,6 +521,7 @@ void TstDisseny::capALaPantalla_data()
                              {"tria", Quina::Tria},
                              {"taula", Quina::Taula},
                              {"taula amb teclat", Quina::TaulaAmbTeclat},
+                             {"taula amb teclat i pista", Quina::TaulaAmbPista},
                              {"informe amb 30", Quina::InformeLlarg},
                              {"sobre", Quina::Sobre},
                              {"ajuda", Quina::Ajuda}};
@@ -585,15 +586,34 @@ void TstDisseny::capALaPantalla()
     Sessio sessio = SessioLliure();
     switch (quina) {
     case Quina::Taula:
-    case Quina::TaulaAmbTeclat: {
-        TForm1 form(sessio);
+    case Quina::TaulaAmbTeclat:
+    case Quina::TaulaAmbPista: {
+        const bool ambTeclat = quina != Quina::Taula;
+        // 7 x 8, whose hint is among the longest.
+        Sessio guionada(std::make_unique<AtzarGuionat>(std::initializer_list<int>{8},
+                                                       AtzarGuionat::Despres::Lliure));
+        guionada.TriaUnaTaula(7);
+        guionada.PosaTipusPreguntes(QualsevolOrdre);
+        guionada.PosaTornaAPreguntar(true);
+        TForm1 form(guionada);
         Porta(form, *pantalla);
         MostraIActiva(form);
         QVERIFY(ui::CanviaEscala(escala));
         auto& teclat = Control<QAction>(form, "ActTeclat");
-        if (teclat.isChecked() != (quina == Quina::TaulaAmbTeclat))
+        if (teclat.isChecked() != ambTeclat)
             teclat.trigger();
-        QCOMPARE(Control<QWidget>(form, "PnTeclat").isVisible(), quina == Quina::TaulaAmbTeclat);
+        QCOMPARE(Control<QWidget>(form, "PnTeclat").isVisible(), ambTeclat);
+        if (quina == Quina::TaulaAmbPista) {
+            // Missed twice: the right product and, beneath it, its hint,
+            // the tallest the window grows.
+            Control<QLineEdit>(form, "EResultat").setFocus();
+            Escriu(QStringLiteral("99"));
+            Prem(Qt::Key_Return);
+            Control<QPushButton>(form, "BReintentar").click();
+            Escriu(QStringLiteral("99"));
+            Prem(Qt::Key_Return);
+            QVERIFY2(Control<QWidget>(form, "LbPista").isVisible(), "no hint after two misses");
+        }
         comprova(form);
         return;
     }
