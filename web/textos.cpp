@@ -34,10 +34,19 @@ std::string TextAjuda()
 <h3>Tornar-hi</h3>
 <p>Si la resposta no és bona, el botó «Tornar-hi» torna a preguntar la mateixa multiplicació. Cada resposta compta, també les que es tornen a provar.</p>
 <h3>La nota</h3>
-<p>L'informe final posa una nota sobre 10: els encerts per 10, dividit per les multiplicacions fetes, sense decimals. Per exemple, 7 encerts de 9 fan 70 ÷ 9, que és 7 i escaig: un 7. Sense cap resposta, la nota és un 0. L'informe també diu, a «Per repassar», quines multiplicacions s'han fallat.</p>
+<p>L'informe final posa una nota sobre 10: els encerts per 10, dividits per les multiplicacions fetes, sense decimals. Per exemple, 7 encerts de 9 fan 70 ÷ 9, que és 7 i escaig: un 7. Sense cap resposta, la nota és un 0. L'informe també diu, a «Per repassar», quines multiplicacions s'han fallat.</p>
 <h3>Opcions</h3>
 <ul>
-<li>«Torna'm a preguntar les que falli», a la tria de taules: la multiplicació fallada torna a sortir quatre preguntes més tard; si llavors s'encerta, surt un últim cop nou preguntes després, i si es falla, quatre preguntes després (dues vegades com a molt). Mai surt la mateixa dues vegades seguides: sempre n'hi ha almenys dues d'altres entremig. Quan una taula per ordre o saltejada ja s'ha preguntat tota i encara en falta alguna per tornar, l'espai s'omple amb multiplicacions de la taula ja encertades, les de fa més temps primer. Amb diverses taules, fallar 7 x 8 fa sortir també 8 x 7, un cop. Si es torna a fallar amb «Tornar-hi», el programa diu el resultat bo i, a sota, com trobar-lo.</li>
+<li>«Torna'm a preguntar les que falli», a la tria de taules: la multiplicació fallada torna a sortir
+quatre preguntes més tard; si llavors s'encerta, surt un últim cop nou preguntes després, i si es
+falla, quatre preguntes després (dues vegades com a molt: l'última, encara que es falli, ja no torna).
+Si la pregunta que li toca ja és d'una altra que torna, surt a la primera que quedi lliure. Mai surt la
+mateixa dues vegades seguides: sempre n'hi ha almenys dues d'altres entremig. Quan una taula per ordre o
+saltejada ja s'ha preguntat tota i encara en falta alguna per tornar, l'espai s'omple amb
+multiplicacions de la taula ja encertades, les de fa més temps primer, que no tornen encara que es
+fallin. Amb diverses taules, fallar 7 x 8 fa sortir també 8 x 7 (si la taula del 8 no és «Mai»), un
+sol cop, just després del primer cop que torna 7 x 8; si es falla, no torna. Si es torna a fallar amb
+«Tornar-hi», el programa diu el resultat bo i, a sota, com trobar-lo.</li>
 <li>«Teclat numèric» posa botons del 0 al 9 i «Esborra» per respondre amb el ratolí, amb el dit o a la pissarra digital; a les pantalles tàctils surt tot sol. Per fer més grans o més petits els textos, fes servir la mida del navegador: Ctrl++, Ctrl+- i Ctrl+0.</li>
 </ul>
 <p>La pàgina no desa res i no envia res enlloc: cada vegada que s'obre comença de nou, amb les opcions com al principi.</p>)";
