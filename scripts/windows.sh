@@ -269,7 +269,11 @@ comprova_clau HKCU "$instalat_meu"
 sense_clau HKLM "the install for the current user made an uninstall entry under HKLM"
 te_textos "the uninstaller" "$instalat_meu_unix/desinstalla.exe" "Es desinstal·larà"
 # Its label for the folder, short enough to fit beside it.
-python3 tests/windows/textos_nsis.py "$instalat_meu_unix/desinstalla.exe" | grep -qxF "Carpeta:" ||
+# Read whole before it is searched: grep stopping at the first match would
+# leave the reader writing into a closed pipe.
+textos_desinstallador=$(python3 tests/windows/textos_nsis.py "$instalat_meu_unix/desinstalla.exe") ||
+    falla "the texts of the uninstaller do not unpack"
+grep -qxF "Carpeta:" <<<"$textos_desinstallador" ||
     falla "the uninstaller has no \"Carpeta:\" label"
 
 # DISPLAY is cleared on the Windows side: a real Windows has no such variable.
