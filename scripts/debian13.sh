@@ -48,7 +48,9 @@ seguretat=$(awk -v r="$aqui-security" '$2 == r { print $1; exit }' <<<"$llocs")
 fonts=("deb $mirall $versio main" "deb $mirall $versio-updates main")
 [ -z "$seguretat" ] || fonts+=("deb $seguretat $versio-security main")
 
-mapfile -t paquets < <(XIFROLET_NOMES_NADIU=1 scripts/setup.sh --llista)
+# The browser edition is built and tested on the host only: its leg needs
+# no second Debian.
+mapfile -t paquets < <(XIFROLET_NOMES_NADIU=1 XIFROLET_WEB=0 scripts/setup.sh --llista)
 clau=$(printf '%s\n' "${fonts[@]}" "${paquets[@]}")
 
 mkdir -p "$carpeta" "$cau" "$sortida"
@@ -131,7 +133,7 @@ dins() {
         cp /etc/resolv.conf "$arrel/etc/resolv.conf" 2>/dev/null || true
         exec chroot "$arrel" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            XIFROLET_NOMES_NADIU=1 "$@"
+            XIFROLET_NOMES_NADIU=1 XIFROLET_WEB=0 "$@"
     ' dins "$arrel" "$cau" "$@"
 }
 
