@@ -110,7 +110,6 @@ public:
     Vista Enter(std::string_view text);
 
     const Vista& vista() const { return m_vista; }
-    Sessio& sessio() { return m_sessio; }
 
 private:
     Vista Posa(Pas pas);
