@@ -28,7 +28,8 @@ void Programa::Inicia()
     QApplication::setApplicationName(QStringLiteral("xifrolet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cat.xifrolet.Xifrolet"));
     // Every window, the start-up dialogs included, carries the program's icon.
-    QApplication::setWindowIcon(ui::IconaDeFinestra(QStringLiteral(":/imatges/icona.svg")));
+    QApplication::setWindowIcon(ui::IconaDeFinestra(QStringLiteral(":/imatges/icona.svg"),
+                                                    QStringLiteral(":/imatges/icona-64.rgba")));
     m_form1 = std::make_unique<TForm1>(m_sessio);
     m_form1->FormCreate();
     m_form1->show();

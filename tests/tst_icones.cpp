@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -137,7 +138,9 @@ void TstIcones::iconaDeFinestra_data()
     QTest::newRow("16, reduced") << 16 << 6.0;
     QTest::newRow("32, reduced") << 32 << 6.0;
     QTest::newRow("48, reduced") << 48 << 6.0;
-    QTest::newRow("64, drawn") << 64 << 0.0;
+    // The largest is drawn beforehand; another Qt may antialias the
+    // artwork's edges a shade differently.
+    QTest::newRow("64, drawn beforehand") << 64 << 1.0;
     // Any other size, for a platform that asks for it, is drawn at it.
     QTest::newRow("24, drawn") << 24 << 0.0;
     QTest::newRow("256, drawn") << 256 << 0.0;
@@ -148,14 +151,26 @@ void TstIcones::iconaDeFinestra()
     QFETCH(int, costat);
     QFETCH(double, tolerancia);
     const QString fitxer = QStringLiteral(":/imatges/icona.svg");
-    const QIcon icona = ui::IconaDeFinestra(fitxer);
+    const QIcon icona = ui::IconaDeFinestra(fitxer, QStringLiteral(":/imatges/icona-64.rgba"));
     QCOMPARE(icona.availableSizes(),
              QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
 
     const QImage imatge = Imatge(icona.pixmap(QSize(costat, costat)));
     QCOMPARE(imatge.size(), QSize(costat, costat));
     QVERIFY2(Cobert(imatge) > 0.5, "the icon is mostly empty");
-    const double diferencia = Diferencia(imatge, DibuixDirecte(fitxer, costat));
+    const QImage dibuix = DibuixDirecte(fitxer, costat);
+    const double diferencia = Diferencia(imatge, dibuix);
+    if (diferencia > tolerancia && costat == 64) {
+        // The artwork has changed: its pixels drawn anew, for the resources.
+        QFile trama(QStringLiteral("icona-64.rgba"));
+        const QImage bytes = dibuix.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        if (trama.open(QIODevice::WriteOnly))
+            trama.write(reinterpret_cast<const char*>(bytes.constBits()), bytes.sizeInBytes());
+        QFAIL(qPrintable(QStringLiteral("differs by %1 from the artwork; copy %2 to "
+                                        "resources/imatges/")
+                             .arg(diferencia)
+                             .arg(QFileInfo(trama).absoluteFilePath())));
+    }
     QVERIFY2(diferencia <= tolerancia, qPrintable(QString::number(diferencia)));
     // Asked again, it comes back the same.
     QCOMPARE(Imatge(icona.pixmap(QSize(costat, costat))), imatge);

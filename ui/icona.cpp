@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -31,8 +32,11 @@ public:
 
     // The sizes are those the icon says it has, for the platforms that send
     // every size at once; any other size is drawn as it is asked for.
-    MotorSvg(const QString& fitxer, Color color, const QWidget* control, const QList<int>& costats)
-        : m_fitxer(fitxer), m_color(color), m_control(control), m_costats(costats),
+    // `trama`, where there is one, is the picture drawn beforehand at the
+    // largest of those sizes.
+    MotorSvg(const QString& fitxer, Color color, const QWidget* control, const QList<int>& costats,
+             const QString& trama = {})
+        : m_fitxer(fitxer), m_trama(trama), m_color(color), m_control(control), m_costats(costats),
           m_llegit(std::make_shared<Llegit>())
     {
     }
@@ -79,6 +83,8 @@ public:
             // it, which averages its pixels as finely as antialiasing does.
             imatge = pixmap(QSize(gran, gran), mode, estat)
                          .scaled(mida, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else if (!m_trama.isEmpty() && mida == QSize(gran, gran) && !color.isValid()) {
+            imatge = Trama(gran);
         } else {
             imatge = QPixmap(mida);
             imatge.fill(Qt::transparent);
@@ -107,6 +113,21 @@ private:
         QColor color;
         std::unique_ptr<QSvgRenderer> dibuix;
     };
+
+    // The pixels drawn beforehand, as they are in the resources: rows of
+    // bytes red, green, blue and alpha, premultiplied. Drawing the artwork
+    // would outline every shape of it, which is most of what a window costs
+    // before it first shows; a bitmap read through Qt's image readers would
+    // load every image-format plugin.
+    QPixmap Trama(int costat) const
+    {
+        const QResource recurs(m_trama);
+        const qsizetype bytes = qsizetype(costat) * costat * 4;
+        if (recurs.compressionAlgorithm() != QResource::NoCompression || recurs.size() != bytes)
+            return {};
+        return QPixmap::fromImage(QImage(recurs.data(), costat, costat, costat * 4,
+                                         QImage::Format_RGBA8888_Premultiplied));
+    }
 
     // An invalid colour for a picture that keeps its own.
     QColor ColorDelText(QIcon::Mode mode) const
@@ -138,6 +159,7 @@ private:
     }
 
     QString m_fitxer;
+    QString m_trama;
     Color m_color;
     QPointer<const QWidget> m_control;
     QList<int> m_costats;
@@ -157,7 +179,7 @@ QIcon GlifTenyit(const QString& fitxer, const QWidget* control)
     return QIcon(new MotorSvg(fitxer, MotorSvg::Color::DelText, control, {}));
 }
 
-QIcon IconaDeFinestra(const QString& fitxer)
+QIcon IconaDeFinestra(const QString& fitxer, const QString& trama)
 {
     // On X11 a window carries its icon as bitmaps of every size it has, sent
     // to the X server twice as the window is made; the first dialog and the
@@ -167,7 +189,8 @@ QIcon IconaDeFinestra(const QString& fitxer)
     // icons are four times the data, and delayed the first dialog by about
     // 5 ms. Desktops that show larger icons take the scalable one the
     // program installs in the icon theme.
-    return QIcon(new MotorSvg(fitxer, MotorSvg::Color::DelDibuix, nullptr, {16, 32, 48, 64}));
+    return QIcon(
+        new MotorSvg(fitxer, MotorSvg::Color::DelDibuix, nullptr, {16, 32, 48, 64}, trama));
 }
 
 void PosaGlifs(QWidget& finestra)

@@ -24,8 +24,11 @@ QIcon IconaSvg(const QString& fitxer);
 QIcon GlifTenyit(const QString& fitxer, const QWidget* control);
 
 // The picture as the icon of every window, offering window managers the few
-// bitmap sizes they use.
-QIcon IconaDeFinestra(const QString& fitxer);
+// bitmap sizes they use. `trama` is the resource of its pixels drawn
+// beforehand at the largest, 64 pixels (rows of bytes red, green, blue and
+// alpha, premultiplied, stored uncompressed), from which the smaller ones
+// are reduced.
+QIcon IconaDeFinestra(const QString& fitxer, const QString& trama);
 
 // Gives every action of the window whose "glif" property names a picture that
 // picture as its icon, for its menu entry and its toolbar button.
