@@ -5,6 +5,7 @@
 
 #include "core/atzar.h"
 #include "forms/taula.h"
+#include "ui/cursor.h"
 #include "ui/estil.h"
 #include "ui/icona.h"
 
@@ -30,6 +31,7 @@ void Programa::Inicia()
     // Every window, the start-up dialogs included, carries the program's icon.
     QApplication::setWindowIcon(ui::IconaDeFinestra(QStringLiteral(":/imatges/icona.svg"),
                                                     QStringLiteral(":/imatges/icona-64.rgba")));
+    ui::ParpelleigBreu();
     m_form1 = std::make_unique<TForm1>(m_sessio);
     m_form1->FormCreate();
     m_form1->show();

@@ -7,11 +7,13 @@
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
+#include "ui/cursor.h"
 #include "ui/grupradio.h"
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,6 +51,7 @@ private slots:
     void acabar();
     void tornarAComencarITaulaAcabada();
     void tancarPelMarcNoDonaInforme();
+    void elCursorDeixaDeParpellejar();
 };
 
 void TstPrograma::arrencada()
@@ -177,6 +180,22 @@ void TstPrograma::tancarPelMarcNoDonaInforme()
     ComptaDialegs dialegs;
     QVERIFY(AcabaElPrograma([&] { TancaPelMarc(f.form); }));
     QVERIFY(dialegs.vistos.isEmpty());
+}
+
+// Left alone, the caret stops blinking and stays lit; the next key brings the
+// desktop's blinking back, and the key still reaches the field.
+void TstPrograma::elCursorDeixaDeParpellejar()
+{
+    QStyleHints& pistes = *QGuiApplication::styleHints();
+    const int delEscriptori = pistes.cursorFlashTime();
+    QVERIFY2(delEscriptori > 0, "the platform's caret does not blink");
+    Finestra f({7, 8}, AtzarGuionat::Despres::Lliure);
+    ui::ParpelleigBreu();
+    QCOMPARE(pistes.cursorFlashTime(), delEscriptori);
+    QTRY_COMPARE_WITH_TIMEOUT(pistes.cursorFlashTime(), 0, (ui::SegonsDeParpelleig + 5) * 1000);
+    Escriu("5");
+    QCOMPARE(pistes.cursorFlashTime(), delEscriptori);
+    QCOMPARE(Control<QLineEdit>(f.form, "EResultat").text(), "5");
 }
 
 QTEST_MAIN(TstPrograma)
