@@ -307,6 +307,13 @@ std::string TextNoEsPotAmpliar(int percent)
            "\xC2\xA0% la finestra no cabria a la pantalla.";
 }
 
+std::string MotiuBreuDeNoAmpliar(int percent)
+{
+    if (percent == 0)
+        return "ja és la mida més gran";
+    return "a " + std::to_string(percent) + "\xC2\xA0% no cabria a la pantalla";
+}
+
 std::string TextMidaPerAlTeclat(int percent)
 {
     return "Per fer lloc al teclat numèric, la mida ha baixat a " + std::to_string(percent) +

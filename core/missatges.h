@@ -76,6 +76,11 @@ std::string TextNoEsEnter(std::string_view text);
 std::string TextJaEsLaMidaMesGran();
 std::string TextNoEsPotAmpliar(int percent);
 
+// The same reason, short, put after the greyed "Amplia" in its menu, where a
+// finger or a pen that never brings a tip up reads it: `percent` is the next
+// size, 0 at the largest.
+std::string MotiuBreuDeNoAmpliar(int percent);
+
 // Said over the number pad when showing it brought the size down to
 // `percent`.
 std::string TextMidaPerAlTeclat(int percent);

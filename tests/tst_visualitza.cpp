@@ -525,11 +525,18 @@ void TstVisualitza::passosFinsOnHiCap()
                   .arg(ui::PassosDEscala[vistos.size()]);
     QCOMPARE(amplia.toolTip(), motiu);
     QCOMPARE(amplia.statusTip(), motiu);
+    // In the menu too, for a finger that brings no tip up.
+    const QString breu = vistos.last() == ui::PassosDEscala.back()
+                             ? QStringLiteral("ja és la mida més gran")
+                             : QStringLiteral("a %1\u00a0% no cabria a la pantalla")
+                                   .arg(ui::PassosDEscala[vistos.size()]);
+    QCOMPARE(amplia.text(), QStringLiteral("&Amplia (%1)").arg(breu));
     Prem(Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(ui::Escala(), vistos.last());
     TriaDelMenu(f.form, "MVisualitza", "ActRedueix");
     QVERIFY(amplia.isEnabled());
     QCOMPARE(amplia.statusTip(), QString());
+    QCOMPARE(amplia.text(), QStringLiteral("&Amplia"));
     Prem(Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(ui::Escala(), vistos.last());
 

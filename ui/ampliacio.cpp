@@ -93,7 +93,7 @@ void AmpliableAmbTecles(QWidget& finestra)
 
 Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QAction& midaNormal)
     : QObject(&finestra), m_finestra(finestra), m_amplia(amplia), m_redueix(redueix),
-      m_midaNormal(midaNormal)
+      m_midaNormal(midaNormal), m_textAmplia(amplia.text())
 {
     connect(&m_amplia, &QAction::triggered, this, &AmpliaElPrograma);
     connect(&m_redueix, &QAction::triggered, this, &RedueixElPrograma);
@@ -126,11 +126,17 @@ void Ampliacio::Habilita()
     Mida& mida = Mida::DelPrograma();
     const int seguent = mida.Seguent();
     QString motiu;
-    if (seguent == 0)
+    QString breu;
+    if (seguent == 0) {
         motiu = QString::fromStdString(TextJaEsLaMidaMesGran());
-    else if (!mida.HiCap(seguent))
+        breu = QString::fromStdString(MotiuBreuDeNoAmpliar(0));
+    } else if (!mida.HiCap(seguent)) {
         motiu = QString::fromStdString(TextNoEsPotAmpliar(seguent));
+        breu = QString::fromStdString(MotiuBreuDeNoAmpliar(seguent));
+    }
     m_amplia.setEnabled(motiu.isEmpty());
+    m_amplia.setText(breu.isEmpty() ? m_textAmplia
+                                    : m_textAmplia + QStringLiteral(" (%1)").arg(breu));
     m_amplia.setToolTip(motiu);
     m_amplia.setStatusTip(motiu);
     m_redueix.setEnabled(Escala() > PassosDEscala.front());

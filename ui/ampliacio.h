@@ -26,8 +26,9 @@ void AmpliableAmbTecles(QWidget& finestra);
 // The sizes of "Visualitza": the commands that make every window of the
 // program larger, smaller or the usual size again, each greyed where it can
 // go no further: "Amplia" too where the next size would not fit on the
-// screen, and then its tip says so. The main window that carries them grows
-// and shrinks with the size, wherever it is changed from.
+// screen, and then it says why after its name, and in its tip. The main
+// window that carries them grows and shrinks with the size, wherever it is
+// changed from.
 class Ampliacio : public QObject {
     Q_OBJECT
 public:
@@ -53,7 +54,8 @@ private:
     QAction& m_amplia;
     QAction& m_redueix;
     QAction& m_midaNormal;
-    QString m_vist; // the panorama when the commands were last set
+    QString m_textAmplia; // "Amplia" as offered; greyed, it says why after
+    QString m_vist;       // the panorama when the commands were last set
 };
 
 } // namespace xifrolet::ui
