@@ -25,10 +25,13 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointingDevice>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +117,29 @@ MidesDeTria Mides(QAbstractButton& tria)
                              &opcio, &tria)};
 }
 
+// A style that draws a radio button's circle or a check box at a size of its
+// own in whatever room it is given, as Windows' themed one does: in its text
+// colour, so that the mark shows.
+class MidaFixa : public QProxyStyle {
+public:
+    MidaFixa() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, QPainter* pintor,
+                       const QWidget* control) const override
+    {
+        if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox)
+            return QProxyStyle::drawPrimitive(element, opcio, pintor, control);
+        pintor->fillRect(QRect(opcio->rect.topLeft(), QSize(13, 13)),
+                         opcio->palette.color(QPalette::Text));
+    }
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opcio,
+                    const QWidget* control) const override
+    {
+        if (metrica == PM_ExclusiveIndicatorWidth || metrica == PM_IndicatorWidth)
+            return 13;
+        return QProxyStyle::pixelMetric(metrica, opcio, control);
+    }
+};
+
 // Brings the program to `percent` and lays the dialog out again at its least
 // size, whether or not the screen would hold it.
 void PosaAEscala(QWidget& dialeg, int percent)
@@ -162,6 +188,8 @@ private slots:
     void ampliaDesDelPrimerDialeg();
     void triesAEscala_data();
     void triesAEscala();
+    void marquesAEscala_data();
+    void marquesAEscala();
     void barresAEscala();
     void alCostat_data();
     void alCostat();
@@ -771,6 +799,66 @@ void TstVisualitza::triesAEscala()
     QTest::mouseClick(boto, Qt::LeftButton, {}, usual.toc.topLeft() + QPoint(1, 1));
     QCOMPARE(boto->isChecked(), grup.isEmpty() ? abans : !abans);
     tria.close();
+}
+
+void TstVisualitza::marquesAEscala_data()
+{
+    QTest::addColumn<QString>("estil");
+    QTest::addColumn<bool>("radio");
+    for (const char* estil : {"Fusion", "Windows", "de mida fixa"}) {
+        QTest::addRow("%s, radio", estil) << QString::fromLatin1(estil) << true;
+        QTest::addRow("%s, casella", estil) << QString::fromLatin1(estil) << false;
+    }
+}
+
+// The dot of a chosen radio button and the mark of a ticked box grow with the
+// circle or box that holds them, under every style: some draw them at a size
+// of their own, whatever the room.
+void TstVisualitza::marquesAEscala()
+{
+    QFETCH(QString, estil);
+    QFETCH(bool, radio);
+    QStyle* base = estil == u"de mida fixa" ? new MidaFixa : QStyleFactory::create(estil);
+    QVERIFY2(base, qPrintable(estil));
+    ui::Estil programa;
+    programa.setBaseStyle(base);
+    const auto primitiva = radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox;
+    // The extent of the mark, drawn in a text colour nothing else has.
+    const auto marca = [&](int percent) {
+        ui::PosaEscala(percent);
+        const int costat = programa.pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                      : QStyle::PM_IndicatorWidth);
+        QStyleOptionButton opcio;
+        opcio.rect = QRect(0, 0, costat, costat);
+        opcio.state = QStyle::State_Enabled | QStyle::State_On;
+        opcio.palette = QApplication::palette();
+        opcio.palette.setColor(QPalette::Text, QColor(255, 0, 0));
+        opcio.palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        QImage imatge(costat, costat, QImage::Format_ARGB32_Premultiplied);
+        imatge.fill(Qt::transparent);
+        QPainter pintor(&imatge);
+        programa.drawPrimitive(primitiva, &opcio, &pintor);
+        pintor.end();
+        QRect tenyit;
+        for (int y = 0; y < costat; ++y) {
+            for (int x = 0; x < costat; ++x) {
+                const QColor p = imatge.pixelColor(x, y);
+                if (p.alpha() > 128 && p.red() > 120 && p.green() < 80 && p.blue() < 80)
+                    tenyit |= QRect(x, y, 1, 1);
+            }
+        }
+        return tenyit;
+    };
+    const QRect usual = marca(100);
+    const QRect doble = marca(200);
+    ui::PosaEscala(100);
+    QVERIFY2(!usual.isEmpty(), "no mark drawn");
+    const auto mida = [](const QRect& r) {
+        return QStringLiteral("%1x%2").arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(doble.width() >= usual.width() * 17 / 10 && doble.height() >= usual.height() * 17 / 10,
+             qPrintable(mida(usual) + QStringLiteral(" at 100 %, ") + mida(doble) +
+                        QStringLiteral(" at 200 %")));
 }
 
 // The help text's scroll bar grows with the program's size.

@@ -6,8 +6,11 @@
 #include "ui/icona.h"
 #include "ui/mida.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOption>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -74,10 +77,71 @@ QRect Estil::subElementRect(SubElement element, const QStyleOption* opcio,
     return lloc;
 }
 
+namespace {
+
+// Whether `estil` draws this circle or box at a size of its own, `natural`,
+// whatever the room it is given, as Windows' themed style does. Asked once of
+// each style: it draws one in twice the room.
+bool DeMidaPropia(QStyle& estil, QStyle::PrimitiveElement element, int natural)
+{
+    const char* clau = element == QStyle::PE_IndicatorRadioButton
+                           ? "xifrolet-radio-de-mida-propia"
+                           : "xifrolet-casella-de-mida-propia";
+    const QVariant sabut = estil.property(clau);
+    if (sabut.isValid())
+        return sabut.toBool();
+    QStyleOptionButton opcio;
+    opcio.rect = QRect(0, 0, 2 * natural, 2 * natural);
+    opcio.state = QStyle::State_Enabled | QStyle::State_On;
+    opcio.palette = QApplication::palette();
+    QImage imatge(opcio.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    imatge.fill(Qt::transparent);
+    {
+        QPainter pintor(&imatge);
+        estil.drawPrimitive(element, &opcio, &pintor);
+    }
+    int dreta = -1;
+    int baix = -1;
+    for (int y = 0; y < imatge.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(imatge.constScanLine(y));
+        for (int x = 0; x < imatge.width(); ++x) {
+            if (qAlpha(fila[x]) != 0) {
+                dreta = std::max(dreta, x);
+                baix = std::max(baix, y);
+            }
+        }
+    }
+    const bool propia = dreta >= 0 && dreta < natural * 3 / 2 && baix < natural * 3 / 2;
+    estil.setProperty(clau, propia);
+    return propia;
+}
+
+} // namespace
+
 void Estil::drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, QPainter* pintor,
                           const QWidget* control) const
 {
-    QProxyStyle::drawPrimitive(element, opcio, pintor, control);
+    const auto* boto = qstyleoption_cast<const QStyleOptionButton*>(opcio);
+    const bool indicador = element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
+    const int natural = indicador ? baseStyle()->pixelMetric(element == PE_IndicatorRadioButton
+                                                                 ? PM_ExclusiveIndicatorWidth
+                                                                 : PM_IndicatorWidth,
+                                                             nullptr, control)
+                                  : 0;
+    const int costat = opcio ? std::min(opcio->rect.width(), opcio->rect.height()) : 0;
+    if (boto && natural > 0 && costat > natural && DeMidaPropia(*baseStyle(), element, natural)) {
+        // Drawn at its own size and magnified into the room it has.
+        QStyleOptionButton copia = *boto;
+        copia.rect = QRect(0, 0, natural, natural);
+        pintor->save();
+        pintor->translate(QRectF(opcio->rect).center() - QPointF(costat, costat) / 2);
+        pintor->scale(qreal(costat) / natural, qreal(costat) / natural);
+        pintor->setRenderHint(QPainter::SmoothPixmapTransform);
+        QProxyStyle::drawPrimitive(element, &copia, pintor, control);
+        pintor->restore();
+    } else {
+        QProxyStyle::drawPrimitive(element, opcio, pintor, control);
+    }
     if (element != PE_IndicatorRadioButton)
         return;
     const QColor text = opcio->palette.color(QPalette::WindowText);
@@ -89,9 +153,9 @@ void Estil::drawPrimitive(PrimitiveElement element, const QStyleOption* opcio, Q
     pintor->setPen(QPen(anell, 1.2));
     pintor->setBrush(Qt::NoBrush);
     const QRectF lloc = QRectF(opcio->rect).adjusted(1, 1, -1, -1);
-    const qreal costat = std::min(lloc.width(), lloc.height());
+    const qreal diametre = std::min(lloc.width(), lloc.height());
     pintor->drawEllipse(
-        QRectF(lloc.center() - QPointF(costat, costat) / 2, QSizeF(costat, costat)));
+        QRectF(lloc.center() - QPointF(diametre, diametre) / 2, QSizeF(diametre, diametre)));
     pintor->restore();
 }
 

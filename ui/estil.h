@@ -10,7 +10,9 @@ namespace xifrolet::ui {
 // The program's style: the desktop's own (or the one asked for with -style),
 // drawing everything as it does but for these things.
 // - What the style measures in pixels of its own, as radio circles, check
-//   boxes and scroll bars, grows with the program's size as the texts do.
+//   boxes and scroll bars, grows with the program's size as the texts do. A
+//   style that draws a circle or a box at a size of its own whatever the
+//   room (Windows' themed one) has it drawn at that size and magnified.
 // - A radio button or a check box takes a press anywhere on its circle or box
 //   and its caption, over the whole height of the control, and is never less
 //   than a fingertip high and wide: 24 pixels at the usual size.
