@@ -80,10 +80,14 @@ QRegion TForm1::ALaVista() const
              m_ui->LbPregunta, m_ui->LbEnunciat, m_ui->EResultat, m_ui->PnTeclat, m_ui->LbTotal,
              m_ui->LbEncerts, m_ui->LbFelicitacio, m_ui->LbPista, m_ui->BDAcord, m_ui->BReintentar,
              m_ui->BUnAltre, m_ui->BtTornarAComencar, m_ui->BSortir}) {
-        if (!control->isVisible())
+        // A text that comes and goes counts where it last showed, so that
+        // the help need not move at each question.
+        const auto* etiqueta = qobject_cast<const QLabel*>(control);
+        const bool guardat =
+            etiqueta && control->sizePolicy().retainSizeWhenHidden() && !etiqueta->text().isEmpty();
+        if (!control->isVisible() && !guardat)
             continue;
         // Of a text, the text: the rest of its row is free.
-        const auto* etiqueta = qobject_cast<const QLabel*>(control);
         const QRect lloc = etiqueta ? ui::LlocDelText(*etiqueta) : control->rect();
         zona += lloc.translated(control->mapToGlobal(QPoint(0, 0)));
     }

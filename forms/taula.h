@@ -35,9 +35,9 @@ public:
     // before the window is first shown.
     void FormCreate();
 
-    // What the learner must see of the window as it shows now, in the
-    // screen's coordinates: the question and the answer, the number pad,
-    // the verdict and the hint, the tallies and the buttons.
+    // What the learner must see of the window, in the screen's coordinates:
+    // the question and the answer, the number pad, the verdict and the hint
+    // (where they last showed, while hidden), the tallies and the buttons.
     QRegion ALaVista() const;
 
 protected:
