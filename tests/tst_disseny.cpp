@@ -355,6 +355,35 @@ QRect Vist(QWidget& control)
     return logic.translated(origen);
 }
 
+// Where a label's text breaks its lines inside a phrase, the words a
+// no-break space holds together, or runs past the label: each such line.
+QStringList TrencatsDinsDUnaFrase(const QLabel& etiqueta)
+{
+    QStringList trencats;
+    const QString text = etiqueta.text();
+    QTextLayout disposicio(text, etiqueta.font());
+    QTextOption opcio;
+    opcio.setWrapMode(QTextOption::WordWrap);
+    disposicio.setTextOption(opcio);
+    const int amplada = etiqueta.contentsRect().width();
+    disposicio.beginLayout();
+    for (QTextLine linia = disposicio.createLine(); linia.isValid();
+         linia = disposicio.createLine()) {
+        linia.setLineWidth(amplada);
+        const int inici = linia.textStart();
+        const QString tros = text.mid(inici, linia.textLength());
+        if (linia.naturalTextWidth() > amplada)
+            trencats << QStringLiteral("%1: \"%2\" is wider than %3")
+                            .arg(etiqueta.objectName(), tros)
+                            .arg(amplada);
+        if (inici > 0 && text.at(inici - 1) != u' ')
+            trencats << QStringLiteral("%1: a line starts inside a phrase at \"%2\"")
+                            .arg(etiqueta.objectName(), tros);
+    }
+    disposicio.endLayout();
+    return trencats;
+}
+
 // The screen as the learner sees it: the drill window with the help over it.
 void DesaPantalla(const QScreen& pantalla, const QList<QWidget*>& finestres, const QString& nom)
 {
@@ -399,6 +428,8 @@ private slots:
     void capDespresDAmpliar();
     void ajudaNoTapa_data();
     void ajudaNoTapa();
+    void informeALaVista_data();
+    void informeALaVista();
 
 private:
     QFont m_lletraDelEscriptori;
@@ -901,6 +932,82 @@ void TstDisseny::ajudaNoTapa()
             return;
     }
     QCOMPARE(ui::Escala(), oberta);
+}
+
+// At every step on each small screen, the largest included, the report with
+// a long list to practise lies whole on the screen, its list's first line in
+// view; a list that scrolls has a scroll bar a finger can take; and no line
+// of the report breaks inside a phrase.
+void TstDisseny::informeALaVista_data()
+{
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<int>("escala");
+    ui::PosaMarcMinim(MarcDeProva);
+    int pantalles = 0;
+    for (const QSize& mida : Pantalles) {
+        QScreen* pantalla = PantallaDe(mida);
+        if (!pantalla)
+            continue;
+        ++pantalles;
+        for (const int escala : PassosPermesos(*pantalla))
+            QTest::addRow("%dx%d, %d %%", mida.width(), mida.height(), escala) << mida << escala;
+    }
+    ui::PosaMarcMinim({});
+    if (pantalles == 0)
+        QTest::newRow("cap pantalla petita") << QSize() << 100;
+}
+
+void TstDisseny::informeALaVista()
+{
+    QFETCH(QSize, mida);
+    QFETCH(int, escala);
+    QScreen* pantalla = PantallaDe(mida);
+    if (!pantalla)
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
+    ui::PosaMarcMinim(MarcDeProva);
+    ui::PosaEscala(escala);
+    TFInformeFinal informe(InformeLlarg(), nullptr);
+    Porta(informe, *pantalla);
+    MostraIActiva(informe);
+    informe.layout()->activate();
+    if (mida == QSize(1024, 600))
+        DesaCaptura(informe, QStringLiteral("informe-1024x600-%1").arg(escala));
+    // Where it does not fit at that size, it opens at the largest that fits.
+    QVERIFY2(ui::Escala() <= escala && ui::Escala() >= escala - 25,
+             qPrintable(QStringLiteral("at %1 %").arg(ui::Escala())));
+    const QRect ocupa(informe.pos(), informe.size().grownBy(MarcDeProva));
+    QVERIFY2(pantalla->availableGeometry().contains(ocupa), qPrintable(QDebug::toString(ocupa)));
+    auto& area = Control<QScrollArea>(informe, "SbPerRepassar");
+    auto& llista = Control<QLabel>(informe, "LbPerRepassar");
+    // The list's first line: shown through the list's area, and that area
+    // inside the window.
+    const QRect primera(0, 0, llista.width(), llista.fontMetrics().lineSpacing());
+    QTRY_VERIFY2(llista.visibleRegion().contains(primera),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(QDebug::toString(primera),
+                                     QDebug::toString(llista.visibleRegion().boundingRect()))));
+    const QRect vista(area.viewport()->mapTo(&informe, QPoint(0, 0)), area.viewport()->size());
+    QVERIFY2(informe.rect().contains(vista), qPrintable(QDebug::toString(vista)));
+    // A fingertip: 24 pixels at the usual size, the least target WCAG 2.2
+    // asks for, grown with the program's size as everything the child
+    // presses is.
+    QScrollBar& barra = *area.verticalScrollBar();
+    if (barra.isVisible()) {
+        const int dit = qRound(24 * ui::Escala() / 100.0);
+        QVERIFY2(barra.width() >= dit,
+                 qPrintable(QStringLiteral("%1 wide, under %2").arg(barra.width()).arg(dit)));
+        // And it scrolls: its end comes into view.
+        barra.setValue(barra.maximum());
+        const QRect darrera(0, llista.height() - llista.fontMetrics().lineSpacing(),
+                            llista.width(), llista.fontMetrics().lineSpacing());
+        QTRY_VERIFY(llista.visibleRegion().contains(darrera));
+    }
+    QStringList trencats;
+    for (const QLabel* etiqueta : informe.findChildren<QLabel*>()) {
+        if (etiqueta->isVisible() && etiqueta->wordWrap())
+            trencats << TrencatsDinsDUnaFrase(*etiqueta);
+    }
+    QVERIFY2(trencats.isEmpty(), qPrintable(trencats.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TstDisseny)
