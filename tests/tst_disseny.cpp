@@ -998,8 +998,8 @@ void TstDisseny::informeALaVista()
                  qPrintable(QStringLiteral("%1 wide, under %2").arg(barra.width()).arg(dit)));
         // And it scrolls: its end comes into view.
         barra.setValue(barra.maximum());
-        const QRect darrera(0, llista.height() - llista.fontMetrics().lineSpacing(),
-                            llista.width(), llista.fontMetrics().lineSpacing());
+        const QRect darrera(0, llista.height() - llista.fontMetrics().lineSpacing(), llista.width(),
+                            llista.fontMetrics().lineSpacing());
         QTRY_VERIFY(llista.visibleRegion().contains(darrera));
     }
     QStringList trencats;
