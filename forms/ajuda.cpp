@@ -7,6 +7,7 @@
 
 #include "ui/ampliacio.h"
 #include "ui/costat.h"
+#include "ui/encaix.h"
 #include "ui/marc.h"
 #include "ui/mida.h"
 #include "ui/midesdedisseny.h"
@@ -15,6 +16,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace xifrolet {
 
@@ -28,18 +31,32 @@ int VoraDelText(const QTextEdit& text)
 
 } // namespace
 
-TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>())
+TFAjuda::TFAjuda(QWidget* parent, ALaVista aLaVista)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>()), m_aLaVista(std::move(aLaVista))
 {
     m_ui->setupUi(this);
-    // Lines of some sixty letters, a width of the window's design: worked
-    // out back to the usual size, the program's size then scales it with
-    // the rest of the window, whatever the size it is opened at.
+    // Lines of some sixty letters, a width of the window's design; at its
+    // least, lines of some two dozen, which hold the text's longest words with
+    // room to spare, and three of them, as a long text elsewhere keeps. Worked out back to the
+    // usual size, the program's size then scales them with the rest of the window, whatever the
+    // size it is opened at.
     QTextEdit& text = *m_ui->EdExplicacio;
-    const int amplada =
-        (text.fontMetrics().averageCharWidth() * 60 + VoraDelText(text)) * 100 / ui::Escala();
-    text.setMinimumWidth(std::min(amplada, screen()->availableGeometry().width() * 4 / 5));
+    const QFontMetrics lletra = text.fontMetrics();
+    const int escala = ui::Escala();
+    m_ampladaUsual = std::min((lletra.averageCharWidth() * 60 + VoraDelText(text)) * 100 / escala,
+                              screen()->availableGeometry().width() * 4 / 5);
+    text.setMinimumSize((lletra.averageCharWidth() * 25 + VoraDelText(text)) * 100 / escala,
+                        (lletra.lineSpacing() * 3 + 2 * text.frameWidth()) * 100 / escala);
     ui::AplicaEscala(*this);
     ui::AmpliableAmbTecles(*this);
+    // Once both windows have followed the new size: the main window may have
+    // grown under the help, and the help with its text.
+    connect(&ui::Mida::DelPrograma(), &ui::Mida::Canviada, this, [this] {
+        if (!isVisible())
+            return;
+        FesLlocAlText();
+        PosaAlCostat();
+    });
     // A read-only text field, not a text browser, which screen readers take
     // for a label and do not read. Arriving there, a reader says the name,
     // the window's title, and the description, so the whole text goes in the
@@ -56,11 +73,11 @@ TFAjuda::TFAjuda(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::T
 
 TFAjuda::~TFAjuda() = default;
 
-void TFAjuda::Mostra(const QWidget* destapat)
+void TFAjuda::Mostra()
 {
     if (!isVisible()) {
         FesLlocAlText();
-        PosaAlCostat(destapat);
+        PosaAlCostat();
     }
     show();
     raise();
@@ -68,46 +85,49 @@ void TFAjuda::Mostra(const QWidget* destapat)
     m_ui->EdExplicacio->setFocus();
 }
 
-// As tall as the text at its width, at the font of the moment; what does not
-// fit on the screen scrolls.
+void TFAjuda::Destapa()
+{
+    if (isVisible() && m_aLaVista && m_aLaVista().intersects(frameGeometry()))
+        PosaAlCostat();
+}
+
+// Its lines as long as the design has them, as far as the screen allows,
+// and as tall as the text at that width, at the font of the moment; what
+// does not fit on the screen scrolls.
 void TFAjuda::FesLlocAlText()
 {
     QTextEdit& text = *m_ui->EdExplicacio;
     const QRect pantalla = screen()->availableGeometry();
-    // Opened at a size at which its lines would run wider than the screen,
-    // it takes shorter lines.
     const QMargins marc = ui::Marc(*this);
-    const int sobra = minimumSizeHint().width() + marc.left() + marc.right() - pantalla.width();
-    if (sobra > 0) {
-        text.setMinimumWidth(text.minimumWidth() - sobra);
-        // The window's own least size follows only once laid out again.
-        layout()->activate();
-    }
+    const QSize minima = ui::MidaMinima(*this);
+    const QMargins marges = layout()->contentsMargins();
+    const int resta = marges.left() + marges.right();
+    const int amplada =
+        std::clamp(qRound(m_ampladaUsual * ui::Escala() / 100.0) + resta, minima.width(),
+                   std::max(minima.width(), pantalla.width() - marc.left() - marc.right()));
     const std::unique_ptr<QTextDocument> copia(text.document()->clone());
-    copia->setTextWidth(text.minimumWidth() - VoraDelText(text));
+    copia->setTextWidth(amplada - resta - VoraDelText(text));
     const int altText = static_cast<int>(copia->size().height()) + 2 * text.frameWidth();
-    const int resta = sizeHint().height() - text.sizeHint().height();
-    resize(sizeHint().width(), std::min(altText + resta, pantalla.height() * 4 / 5));
+    const int altResta = sizeHint().height() - text.sizeHint().height();
+    resize(amplada, std::clamp(altText + altResta, minima.height(),
+                               std::max(minima.height(), pantalla.height() * 4 / 5)));
 }
 
 // The learner reads it while answering: beside the main window, or at least
-// clear of the answer.
-void TFAjuda::PosaAlCostat(const QWidget* destapat)
+// clear of what the learner must see there.
+void TFAjuda::PosaAlCostat()
 {
     const QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
     if (!principal || !principal->isVisible())
         return;
     const QMargins vores = ui::Marc(*this);
     const QSize marc(vores.left() + vores.right(), vores.top() + vores.bottom());
-    QRect camp;
-    if (destapat && destapat->isVisible())
-        camp = QRect(destapat->mapToGlobal(QPoint(0, 0)), destapat->size());
-    const QRect lloc = ui::AlCostat(principal->frameGeometry(), size() + marc,
-                                    minimumSizeHint().height() + marc.height(), camp,
-                                    principal->screen()->availableGeometry());
+    const QRect lloc = ui::AlCostat(
+        principal->frameGeometry(), size() + marc, ui::MidaMinima(*this) + marc,
+        m_aLaVista ? m_aLaVista() : QRegion(), principal->screen()->availableGeometry());
+    // Narrower, its lines are shorter; shorter, its text scrolls.
+    resize(lloc.size() - marc);
     move(lloc.topLeft());
-    if (lloc.height() < height() + marc.height())
-        resize(width(), lloc.height() - marc.height());
 }
 
 } // namespace xifrolet

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QRegion>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -20,20 +22,31 @@ namespace xifrolet {
 class TFAjuda : public QDialog {
     Q_OBJECT
 public:
-    explicit TFAjuda(QWidget* parent);
+    // What the learner must see of the main window, in the screen's
+    // coordinates: the help keeps clear of it.
+    using ALaVista = std::function<QRegion()>;
+
+    explicit TFAjuda(QWidget* parent, ALaVista aLaVista = {});
     ~TFAjuda() override;
 
     // Shows the window, or brings it to the front if it is open already,
     // with the focus in the text so that a screen reader reads it. Opening,
-    // it goes beside the main window, never over `destapat`, the control
-    // the learner answers in, where the screen leaves room for that.
-    void Mostra(const QWidget* destapat = nullptr);
+    // and at each change of the program's size while open, it goes beside
+    // the main window, or else narrower or shorter, or else over what the
+    // main window leaves free (ui::AlCostat).
+    void Mostra();
+
+    // Moves out of the way if the main window now shows something the
+    // learner must see where the help lies; elsewhere it stays put.
+    void Destapa();
 
 private:
     void FesLlocAlText();
-    void PosaAlCostat(const QWidget* destapat);
+    void PosaAlCostat();
 
     std::unique_ptr<Ui::TFAjuda> m_ui;
+    ALaVista m_aLaVista;
+    int m_ampladaUsual = 0; // of the text's field, at the usual size
 };
 
 } // namespace xifrolet

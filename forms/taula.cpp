@@ -73,6 +73,27 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+QRegion TForm1::ALaVista() const
+{
+    QRegion zona;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             m_ui->LbPregunta, m_ui->LbEnunciat, m_ui->EResultat, m_ui->PnTeclat, m_ui->LbTotal,
+             m_ui->LbEncerts, m_ui->LbFelicitacio, m_ui->LbPista, m_ui->BDAcord, m_ui->BReintentar,
+             m_ui->BUnAltre, m_ui->BtTornarAComencar, m_ui->BSortir}) {
+        // A text that comes and goes counts where it last showed, so that
+        // the help need not move at each question.
+        const auto* etiqueta = qobject_cast<const QLabel*>(control);
+        const bool guardat =
+            etiqueta && control->sizePolicy().retainSizeWhenHidden() && !etiqueta->text().isEmpty();
+        if (!control->isVisible() && !guardat)
+            continue;
+        // Of a text, the text: the rest of its row is free.
+        const QRect lloc = etiqueta ? ui::LlocDelText(*etiqueta) : control->rect();
+        zona += lloc.translated(control->mapToGlobal(QPoint(0, 0)));
+    }
+    return zona;
+}
+
 void TForm1::FormCreate()
 {
     m_sessio.SembraAmbLaHora();
@@ -154,6 +175,9 @@ void TForm1::Mostra(const Vista& vista)
     // Heard as the focus reaches "Una altra".
     if (!vista.VeredicteDit.empty())
         ui::Diu(*m_ui->BUnAltre, QString::fromStdString(vista.VeredicteDit));
+    // A text that has grown may have reached under the help.
+    if (m_ajuda)
+        m_ajuda->Destapa();
     if (vista.SessioAcabada)
         ActSortirExecute();
 }
@@ -233,8 +257,8 @@ void TForm1::ActTornarAComencarExecute()
 void TForm1::MAjudaComFuncionaClick()
 {
     if (!m_ajuda)
-        m_ajuda = new TFAjuda(this);
-    m_ajuda->Mostra(m_ui->EResultat);
+        m_ajuda = new TFAjuda(this, [this] { return ALaVista(); });
+    m_ajuda->Mostra();
 }
 
 void TForm1::MAjudaSobreClick()
@@ -260,6 +284,8 @@ void TForm1::ActTeclatExecute(bool mostrat)
         const QString avis = QString::fromStdString(TextMidaPerAlTeclat(ui::Escala()));
         QToolTip::showText(m_ui->PnTeclat->mapToGlobal(QPoint(0, 0)), avis, m_ui->PnTeclat);
     }
+    if (m_ajuda)
+        m_ajuda->Destapa();
 }
 
 // A pad, or a hint, that does not fit on the screen at this size brings the

@@ -6,6 +6,8 @@
 #include "core/exercici.h"
 #include "ui/finestraprincipal.h"
 
+#include <QRegion>
+
 #include <memory>
 
 namespace Ui {
@@ -32,6 +34,11 @@ public:
     // Creation: seeds the generator, then asks the name and the tables
     // before the window is first shown.
     void FormCreate();
+
+    // What the learner must see of the window, in the screen's coordinates:
+    // the question and the answer, the number pad, the verdict and the hint
+    // (where they last showed, while hidden), the tallies and the buttons.
+    QRegion ALaVista() const;
 
 protected:
     // Session start.

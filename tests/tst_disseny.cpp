@@ -13,6 +13,7 @@
 #include "forms/tria.h"
 #include "tests/suport/disseny.h"
 #include "tests/suport/finestra.h"
+#include "ui/ampliacio.h"
 #include "ui/encaix.h"
 #include "ui/estil.h"
 #include "ui/mida.h"
@@ -23,10 +24,13 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -322,6 +326,80 @@ private:
     QScreen& m_pantalla;
 };
 
+// What the learner must see of the drill window: the question, the answer,
+// the pad, the verdict and the hint, the tallies and the buttons.
+const char* const ALaVista[] = {"LbPregunta",    "LbEnunciat",  "EResultat", "PnTeclat",
+                                "LbFelicitacio", "LbPista",     "LbTotal",   "LbEncerts",
+                                "BDAcord",       "BReintentar", "BUnAltre",  "BtTornarAComencar",
+                                "BSortir"};
+
+// Where a control shows something, in the screen's coordinates: of a text,
+// the pixels its letters are drawn in, found in a picture of it.
+QRect Vist(QWidget& control)
+{
+    const QPoint origen = control.mapToGlobal(QPoint(0, 0));
+    if (!qobject_cast<QLabel*>(&control))
+        return {origen, control.size()};
+    const QImage imatge = control.grab().toImage();
+    const QRgb fons = imatge.pixel(imatge.width() - 1, imatge.height() - 1);
+    QRect tinta;
+    for (int y = 0; y < imatge.height(); ++y) {
+        for (int x = 0; x < imatge.width(); ++x) {
+            if (imatge.pixel(x, y) != fons)
+                tinta |= QRect(x, y, 1, 1);
+        }
+    }
+    const qreal escala = imatge.devicePixelRatio();
+    const QRect logic(QPoint(int(tinta.left() / escala), int(tinta.top() / escala)),
+                      QPoint(int(tinta.right() / escala), int(tinta.bottom() / escala)));
+    return logic.translated(origen);
+}
+
+// Where a label's text breaks its lines inside a phrase, the words a
+// no-break space holds together, or runs past the label: each such line.
+QStringList TrencatsDinsDUnaFrase(const QLabel& etiqueta)
+{
+    QStringList trencats;
+    const QString text = etiqueta.text();
+    QTextLayout disposicio(text, etiqueta.font());
+    QTextOption opcio;
+    opcio.setWrapMode(QTextOption::WordWrap);
+    disposicio.setTextOption(opcio);
+    const int amplada = etiqueta.contentsRect().width();
+    disposicio.beginLayout();
+    for (QTextLine linia = disposicio.createLine(); linia.isValid();
+         linia = disposicio.createLine()) {
+        linia.setLineWidth(amplada);
+        const int inici = linia.textStart();
+        const QString tros = text.mid(inici, linia.textLength());
+        if (linia.naturalTextWidth() > amplada)
+            trencats << QStringLiteral("%1: \"%2\" is wider than %3")
+                            .arg(etiqueta.objectName(), tros)
+                            .arg(amplada);
+        if (inici > 0 && text.at(inici - 1) != u' ')
+            trencats << QStringLiteral("%1: a line starts inside a phrase at \"%2\"")
+                            .arg(etiqueta.objectName(), tros);
+    }
+    disposicio.endLayout();
+    return trencats;
+}
+
+// The screen as the learner sees it: the drill window with the help over it.
+void DesaPantalla(const QScreen& pantalla, const QList<QWidget*>& finestres, const QString& nom)
+{
+    const QRect lloc = pantalla.geometry();
+    QImage imatge(lloc.size(), QImage::Format_RGB32);
+    imatge.fill(Qt::darkCyan);
+    QPainter pintor(&imatge);
+    for (QWidget* finestra : finestres) {
+        const QRect marc = finestra->frameGeometry().translated(-lloc.topLeft());
+        pintor.fillRect(marc, Qt::darkGray);
+        pintor.drawPixmap(finestra->geometry().topLeft() - lloc.topLeft(), finestra->grab());
+    }
+    pintor.end();
+    DesaImatge(imatge, nom);
+}
+
 // How a learner reaches a window too large for the screen.
 enum class Cami { NomAlMaxim, TaulaA175IRecomenca };
 
@@ -348,6 +426,10 @@ private slots:
     void capALaPantalla();
     void capDespresDAmpliar_data();
     void capDespresDAmpliar();
+    void ajudaNoTapa_data();
+    void ajudaNoTapa();
+    void informeALaVista_data();
+    void informeALaVista();
 
 private:
     QFont m_lletraDelEscriptori;
@@ -738,6 +820,194 @@ void TstDisseny::capDespresDAmpliar()
         mira(form);
     }
     QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QStringLiteral("\n  "))));
+}
+
+// Help opened over the drill at a large size, after a second miss, and the
+// size stepped up and down while it is open: at each step it lies whole on
+// the screen and covers nothing the learner must see.
+void TstDisseny::ajudaNoTapa_data()
+{
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<int>("escala"); // 0: the largest step the screen allows
+    QTest::addColumn<bool>("teclat");
+    QTest::newRow("1280x1024, 200 %") << QSize(1280, 1024) << 200 << false;
+    QTest::newRow("1280x1024, 200 %, amb teclat") << QSize(1280, 1024) << 200 << true;
+    QTest::newRow("1024x600, la mida mes gran") << QSize(1024, 600) << 0 << false;
+    QTest::newRow("1024x600, la mida mes gran, amb teclat") << QSize(1024, 600) << 0 << true;
+}
+
+void TstDisseny::ajudaNoTapa()
+{
+    QFETCH(QSize, mida);
+    QFETCH(int, escala);
+    QFETCH(bool, teclat);
+    QScreen* pantalla = PantallaDe(mida);
+    if (!pantalla)
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
+    ui::PosaMarcMinim(MarcDeProva);
+    // 7 x 0, missed twice: its right product and, beneath it, its hint.
+    Sessio guionada(std::make_unique<AtzarGuionat>(std::initializer_list<int>{0},
+                                                   AtzarGuionat::Despres::Lliure));
+    guionada.TriaUnaTaula(7);
+    guionada.PosaTipusPreguntes(QualsevolOrdre);
+    guionada.PosaTornaAPreguntar(true);
+    TForm1 form(guionada);
+    Porta(form, *pantalla);
+    MostraIActiva(form);
+    if (teclat)
+        Control<QAction>(form, "ActTeclat").setChecked(true);
+    for (int passos = 0; passos < int(ui::PassosDEscala.size()) && ui::Escala() != escala;
+         ++passos) {
+        if (!ui::AmpliaElPrograma())
+            break;
+    }
+    QVERIFY2(escala == 0 || ui::Escala() == escala, qPrintable(QString::number(ui::Escala())));
+    const QString nom = QStringLiteral("ajuda-sobre-%1x%2%3")
+                            .arg(mida.width())
+                            .arg(mida.height())
+                            .arg(teclat ? QStringLiteral("-teclat") : QString());
+    Control<QLineEdit>(form, "EResultat").setFocus();
+    Escriu(QStringLiteral("99"));
+    Prem(Qt::Key_Return);
+    Control<QPushButton>(form, "BReintentar").click();
+    Escriu(QStringLiteral("99"));
+    Prem(Qt::Key_Return);
+    const QString veredicte = Control<QLabel>(form, "LbFelicitacio").text();
+    QVERIFY2(veredicte.endsWith(u"7\u00a0x\u00a00\u00a0=\u00a00"), qPrintable(veredicte));
+    QVERIFY2(Control<QWidget>(form, "LbPista").isVisible(), "no hint after two misses");
+    Prem(Qt::Key_F1);
+    auto* ajuda = form.findChild<TFAjuda*>();
+    QVERIFY(ajuda);
+    QVERIFY(QTest::qWaitForWindowActive(ajuda));
+    const auto comprova = [&](const char* quan) {
+        const QRect lloc = ajuda->frameGeometry();
+        const QRect ocupa(ajuda->pos(), ajuda->size().grownBy(MarcDeProva));
+        QVERIFY2(pantalla->availableGeometry().contains(ocupa.united(lloc)),
+                 qPrintable(QStringLiteral("%1 at %2 %: the help at %3 with its frame")
+                                .arg(quan)
+                                .arg(ui::Escala())
+                                .arg(QDebug::toString(ocupa))));
+        for (const char* control : ALaVista) {
+            QWidget& vist = Control<QWidget>(form, control);
+            if (!vist.isVisible())
+                continue;
+            const QRect global = Vist(vist);
+            QVERIFY2(
+                !ocupa.united(lloc).intersects(global),
+                qPrintable(QStringLiteral("%1 at %2 %: the help at %3 covers %4 at %5")
+                               .arg(quan)
+                               .arg(ui::Escala())
+                               .arg(QDebug::toString(ocupa), control, QDebug::toString(global))));
+        }
+        // Never squeezed past being read: its lines and its button whole.
+        const QStringList retalls = disseny::Retalls(*ajuda);
+        QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+    };
+    const auto desa = [&] {
+        DesaPantalla(*pantalla, {&form, ajuda}, nom + QStringLiteral("-%1").arg(ui::Escala()));
+    };
+    desa();
+    comprova("opened");
+    if (QTest::currentTestFailed())
+        return;
+    // No larger size fits: the program stays as it is, and so does the help.
+    const int oberta = ui::Escala();
+    const QRect lloc = ajuda->frameGeometry();
+    Prem(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), oberta);
+    QCOMPARE(ajuda->frameGeometry(), lloc);
+    for (int passos = 0; passos < int(ui::PassosDEscala.size()) && ui::Escala() > 100; ++passos) {
+        Prem(Qt::Key_Minus, Qt::ControlModifier);
+        comprova("stepped down");
+        if (QTest::currentTestFailed())
+            return;
+        desa();
+    }
+    QCOMPARE(ui::Escala(), 100);
+    for (int passos = 0; passos < int(ui::PassosDEscala.size()) && ui::Escala() < oberta;
+         ++passos) {
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+        comprova("stepped up");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(ui::Escala(), oberta);
+}
+
+// At every step on each small screen, the largest included, the report with
+// a long list to practise lies whole on the screen, its list's first line in
+// view; a list that scrolls has a scroll bar a finger can take; and no line
+// of the report breaks inside a phrase.
+void TstDisseny::informeALaVista_data()
+{
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<int>("escala");
+    ui::PosaMarcMinim(MarcDeProva);
+    int pantalles = 0;
+    for (const QSize& mida : Pantalles) {
+        QScreen* pantalla = PantallaDe(mida);
+        if (!pantalla)
+            continue;
+        ++pantalles;
+        for (const int escala : PassosPermesos(*pantalla))
+            QTest::addRow("%dx%d, %d %%", mida.width(), mida.height(), escala) << mida << escala;
+    }
+    ui::PosaMarcMinim({});
+    if (pantalles == 0)
+        QTest::newRow("cap pantalla petita") << QSize() << 100;
+}
+
+void TstDisseny::informeALaVista()
+{
+    QFETCH(QSize, mida);
+    QFETCH(int, escala);
+    QScreen* pantalla = PantallaDe(mida);
+    if (!pantalla)
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
+    ui::PosaMarcMinim(MarcDeProva);
+    ui::PosaEscala(escala);
+    TFInformeFinal informe(InformeLlarg(), nullptr);
+    Porta(informe, *pantalla);
+    MostraIActiva(informe);
+    informe.layout()->activate();
+    if (mida == QSize(1024, 600))
+        DesaCaptura(informe, QStringLiteral("informe-1024x600-%1").arg(escala));
+    // Where it does not fit at that size, it opens at the largest that fits.
+    QVERIFY2(ui::Escala() <= escala && ui::Escala() >= escala - 25,
+             qPrintable(QStringLiteral("at %1 %").arg(ui::Escala())));
+    const QRect ocupa(informe.pos(), informe.size().grownBy(MarcDeProva));
+    QVERIFY2(pantalla->availableGeometry().contains(ocupa), qPrintable(QDebug::toString(ocupa)));
+    auto& area = Control<QScrollArea>(informe, "SbPerRepassar");
+    auto& llista = Control<QLabel>(informe, "LbPerRepassar");
+    // The list's first line: shown through the list's area, and that area
+    // inside the window.
+    const QRect primera(0, 0, llista.width(), llista.fontMetrics().lineSpacing());
+    QTRY_VERIFY2(llista.visibleRegion().contains(primera),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(QDebug::toString(primera),
+                                     QDebug::toString(llista.visibleRegion().boundingRect()))));
+    const QRect vista(area.viewport()->mapTo(&informe, QPoint(0, 0)), area.viewport()->size());
+    QVERIFY2(informe.rect().contains(vista), qPrintable(QDebug::toString(vista)));
+    // A fingertip: 24 pixels at the usual size, the least target WCAG 2.2
+    // asks for, grown with the program's size as everything the child
+    // presses is.
+    QScrollBar& barra = *area.verticalScrollBar();
+    if (barra.isVisible()) {
+        const int dit = qRound(24 * ui::Escala() / 100.0);
+        QVERIFY2(barra.width() >= dit,
+                 qPrintable(QStringLiteral("%1 wide, under %2").arg(barra.width()).arg(dit)));
+        // And it scrolls: its end comes into view.
+        barra.setValue(barra.maximum());
+        const QRect darrera(0, llista.height() - llista.fontMetrics().lineSpacing(), llista.width(),
+                            llista.fontMetrics().lineSpacing());
+        QTRY_VERIFY(llista.visibleRegion().contains(darrera));
+    }
+    QStringList trencats;
+    for (const QLabel* etiqueta : informe.findChildren<QLabel*>()) {
+        if (etiqueta->isVisible() && etiqueta->wordWrap())
+            trencats << TrencatsDinsDUnaFrase(*etiqueta);
+    }
+    QVERIFY2(trencats.isEmpty(), qPrintable(trencats.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TstDisseny)

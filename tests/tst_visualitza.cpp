@@ -665,7 +665,14 @@ void TstVisualitza::dreceresALsDialegs()
         d = std::make_unique<TAboutBox>(&f.form);
     else
         d = std::make_unique<TFAjuda>(&f.form);
-    MostraIActiva(*d);
+    // The help opens as F1 opens it: made to its text and put beside the
+    // drill, as it is again at each step.
+    if (auto* ajuda = qobject_cast<TFAjuda*>(d.get())) {
+        ajuda->Mostra();
+        QVERIFY(QTest::qWaitForWindowActive(ajuda));
+    } else {
+        MostraIActiva(*d);
+    }
     auto& b = Control<QPushButton>(*d, boto.constData());
     auto& enunciat = Control<QLabel>(f.form, "LbEnunciat");
     const QSize midaBoto = b.property("midaDeDisseny").toSize();
@@ -929,62 +936,74 @@ void TstVisualitza::alCostat_data()
 {
     QTest::addColumn<QRect>("pantalla");
     QTest::addColumn<QRect>("principal");
-    QTest::addColumn<QRect>("camp");
+    QTest::addColumn<QRegion>("aLaVista");
     QTest::addColumn<QSize>("mida");
     QTest::addColumn<QRect>("lloc");
     const QRect ampla(0, 0, 1920, 1040);
     const QRect mitjana(0, 0, 1024, 740);
+    const QRect tota(mitjana);
     const QSize ajuda(500, 700);
-    QTest::newRow("a la dreta") << ampla << QRect(100, 135, 640, 400) << QRect(300, 300, 100, 30)
-                                << ajuda << QRect(740, 135, 500, 700);
+    const QRegion camp(100, 200, 200, 30);
+    QTest::newRow("a la dreta") << ampla << QRect(100, 135, 640, 400) << camp << ajuda
+                                << QRect(740, 135, 500, 700);
     QTest::newRow("tocant la vora dreta")
-        << ampla << QRect(100, 135, 1320, 400) << QRect(300, 300, 100, 30) << ajuda
-        << QRect(1420, 135, 500, 700);
+        << ampla << QRect(100, 135, 1320, 400) << camp << ajuda << QRect(1420, 135, 500, 700);
     QTest::newRow("tocant la vora esquerra")
-        << ampla << QRect(500, 100, 1400, 400) << QRect(900, 300, 100, 30) << ajuda
+        << ampla << QRect(500, 100, 1400, 400) << QRegion(900, 300, 100, 30) << ajuda
         << QRect(0, 100, 500, 700);
     QTest::newRow("sense lloc a la dreta: a l'esquerra")
-        << ampla << QRect(1200, 100, 640, 400) << QRect(1300, 300, 100, 30) << ajuda
+        << ampla << QRect(1200, 100, 640, 400) << QRegion(1300, 300, 100, 30) << ajuda
         << QRect(700, 100, 500, 700);
     QTest::newRow("a baix de tot: puja fins a cabre")
-        << ampla << QRect(100, 700, 640, 300) << QRect(300, 800, 100, 30) << ajuda
+        << ampla << QRect(100, 700, 640, 300) << QRegion(300, 800, 100, 30) << ajuda
         << QRect(740, 340, 500, 700);
     QTest::newRow("en una pantalla d'un altre lloc")
-        << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 640, 400) << QRect(2100, 200, 100, 30)
+        << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 640, 400) << QRegion(2100, 200, 100, 30)
         << ajuda << QRect(2560, 0, 500, 700);
-    QTest::newRow("sense lloc al costat: a la vora dreta, lluny del camp")
-        << mitjana << QRect(0, 0, 800, 500) << QRect(100, 200, 200, 30) << ajuda
-        << QRect(524, 0, 500, 700);
-    QTest::newRow("el camp a la dreta: a la vora esquerra")
-        << mitjana << QRect(0, 0, 800, 500) << QRect(600, 200, 200, 30) << ajuda
-        << QRect(0, 0, 500, 700);
+    // Beside it, but not at its whole size.
+    QTest::newRow("al costat, mes estreta")
+        << mitjana << QRect(0, 0, 700, 740) << camp << ajuda << QRect(700, 0, 324, 700);
+    QTest::newRow("a sota, mes baixa")
+        << mitjana << QRect(0, 0, 800, 500) << camp << ajuda << QRect(524, 500, 500, 240);
+    // The main window takes the whole screen: over what it leaves free.
+    QTest::newRow("a la dreta del camp")
+        << mitjana << tota << camp << ajuda << QRect(524, 0, 500, 700);
+    QTest::newRow("el camp a la dreta: a l'esquerra del camp")
+        << mitjana << tota << QRegion(600, 200, 200, 30) << ajuda << QRect(100, 0, 500, 700);
     QTest::newRow("el camp d'un costat a l'altre: a sota, mes baixa")
-        << mitjana << QRect(0, 0, 1000, 600) << QRect(50, 100, 900, 40) << ajuda
+        << mitjana << QRect(0, 0, 1000, 600) << QRegion(50, 100, 900, 40) << ajuda
         << QRect(524, 140, 500, 600);
     QTest::newRow("el camp a baix: a sobre, mes baixa")
-        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 500, 900, 40) << ajuda
+        << mitjana << QRect(0, 0, 1000, 700) << QRegion(50, 500, 900, 40) << ajuda
         << QRect(524, 0, 500, 500);
-    QTest::newRow("sense lloc enlloc: a la vora dreta")
-        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 150, 900, 450) << ajuda
-        << QRect(524, 0, 500, 700);
-    QTest::newRow("mes gran que la pantalla, sense camp")
-        << mitjana << QRect(0, 0, 1000, 700) << QRect() << QSize(1200, 900)
+    // The answer, the tallies, the verdict and the buttons: the room right
+    // of the verdict and under the tallies, down to the buttons.
+    const QRegion drill = QRegion(50, 100, 300, 40) + QRegion(700, 100, 250, 60) +
+                          QRegion(50, 200, 400, 30) + QRegion(0, 650, 1024, 60);
+    QTest::newRow("entre el que s'ha de veure")
+        << mitjana << tota << drill << ajuda << QRect(524, 160, 500, 490);
+    QTest::newRow("sense lloc enlloc: a la mida minima, on tapa menys")
+        << mitjana << QRect(0, 0, 1000, 700) << QRegion(50, 150, 900, 450) << ajuda
+        << QRect(724, 0, 300, 200);
+    QTest::newRow("mes gran que la pantalla, res a la vista")
+        << mitjana << QRect(0, 0, 1000, 700) << QRegion() << QSize(1200, 900)
         << QRect(0, 0, 1024, 740);
     QTest::newRow("mes gran que la pantalla: sota el camp")
-        << mitjana << QRect(0, 0, 1000, 700) << QRect(50, 200, 900, 40) << QSize(1200, 900)
+        << mitjana << QRect(0, 0, 1000, 700) << QRegion(50, 200, 900, 40) << QSize(1200, 900)
         << QRect(0, 240, 1024, 500);
 }
 
 // Where the help goes, on screens of each size: beside the main window where
-// there is room, and clear of the answer where it can be.
+// there is room, at its size or else smaller down to 300 x 200, and else over
+// the main window but clear of what the learner must see there.
 void TstVisualitza::alCostat()
 {
     QFETCH(QRect, pantalla);
     QFETCH(QRect, principal);
-    QFETCH(QRect, camp);
+    QFETCH(QRegion, aLaVista);
     QFETCH(QSize, mida);
     QFETCH(QRect, lloc);
-    QCOMPARE(ui::AlCostat(principal, mida, 200, camp, pantalla), lloc);
+    QCOMPARE(ui::AlCostat(principal, mida, QSize(300, 200), aLaVista, pantalla), lloc);
 }
 
 // F1 opens the help clear of the answer field, whole on the screen, at the

@@ -3,19 +3,25 @@
 
 #pragma once
 
+// Where a window that stays open beside the main one goes, worked out from
+// rectangles alone: it neither measures nor moves a window.
+
 #include <QRect>
+#include <QRegion>
 
 namespace xifrolet::ui {
 
-// Where a window that stays open beside the main one goes, frame and all,
-// on the screen's available area `pantalla`: right of `principal` (the main
-// window's frame) where the screen has room, else left of it. Where neither
-// side has room it goes over the main window, but not over `destapat`, the
-// control the learner works in: at the screen's right edge or its left one,
-// else below or above that control, shorter down to `alcadaMinima` if need
-// be. Only when nothing of that fits does it cover the control, at the
-// screen's right edge.
-QRect AlCostat(const QRect& principal, const QSize& mida, int alcadaMinima, const QRect& destapat,
-               const QRect& pantalla);
+// Where such a window goes, frame and all, on the screen's available area
+// `pantalla`, at `mida` or smaller down to `minima`, never over `aLaVista`,
+// what the learner must see of the main window (its frame `principal`):
+// 1. beside the main window at its whole size: right of it, else wherever
+//    else outside it, as near to its top right corner as there is room;
+// 2. else beside it, narrower or shorter, in the largest room there;
+// 3. else over the main window's free parts, as large as they allow, the
+//    less over the main window the better.
+// Only where nothing even at `minima` fits clear of `aLaVista` does it go,
+// at `minima`, where it covers the least of it.
+QRect AlCostat(const QRect& principal, const QSize& mida, const QSize& minima,
+               const QRegion& aLaVista, const QRect& pantalla);
 
 } // namespace xifrolet::ui

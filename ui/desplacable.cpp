@@ -3,6 +3,10 @@
 
 #include "ui/desplacable.h"
 
+#include "ui/estil.h"
+
+#include <QScrollBar>
+
 #include <algorithm>
 
 namespace xifrolet::ui {
@@ -14,10 +18,24 @@ constexpr int CaractersPerLinia = 45;
 // Shown at least, however little room the screen leaves.
 constexpr int LiniesMinimes = 3;
 
+// A scroll bar a finger can take, on a touch screen or a whiteboard.
+class BarraPerAlDit : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    QSize sizeHint() const override
+    {
+        QSize mida = QScrollBar::sizeHint();
+        mida.setWidth(std::max(mida.width(), CostatDUnDit()));
+        return mida;
+    }
+};
+
 } // namespace
 
 Desplacable::Desplacable(QWidget* parent) : QScrollArea(parent)
 {
+    setVerticalScrollBar(new BarraPerAlDit(Qt::Vertical, this));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -28,6 +28,11 @@ int AEscala(int pixels)
 
 } // namespace
 
+int CostatDUnDit()
+{
+    return AEscala(CostatDUnaTria);
+}
+
 int Estil::pixelMetric(PixelMetric metrica, const QStyleOption* opcio, const QWidget* control) const
 {
     const int mida = QProxyStyle::pixelMetric(metrica, opcio, control);

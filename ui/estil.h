@@ -7,6 +7,10 @@
 
 namespace xifrolet::ui {
 
+// The least side of what a finger presses or drags: 24 pixels at the usual
+// size, the least target WCAG 2.2 asks for, grown with the program's size.
+int CostatDUnDit();
+
 // The program's style: the desktop's own (or the one asked for with -style),
 // drawing everything as it does but for these things.
 // - What the style measures in pixels of its own, as radio circles, check

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QStyle>
 
 namespace xifrolet::ui {
 
@@ -74,6 +75,18 @@ void FesLloc(QWidget& finestra)
     }
     if (mida != finestra.size())
         finestra.resize(mida);
+}
+
+QRect LlocDelText(const QLabel& etiqueta)
+{
+    const QRect dins = etiqueta.contentsRect();
+    const QFontMetrics lletra = etiqueta.fontMetrics();
+    const int amplada = lletra.horizontalAdvance(etiqueta.text());
+    // Lines that wrap break by the label's own reckoning: all its room.
+    if (amplada > dins.width())
+        return dins;
+    return QStyle::alignedRect(etiqueta.layoutDirection(), etiqueta.alignment(),
+                               QSize(amplada, lletra.height()), dins);
 }
 
 void GuardaLloc(QWidget& control)

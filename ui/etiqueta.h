@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QLabel;
+class QRect;
 class QWidget;
 
 namespace xifrolet::ui {
@@ -13,6 +14,11 @@ namespace xifrolet::ui {
 // Gives a label its text; if the text needs more room than the window has,
 // the window grows to show it whole.
 void PosaText(QLabel& etiqueta, std::string_view utf8);
+
+// Where in the label its text lies, in the label's coordinates: what a
+// reader sees of it, not the room the layout gives it. Text that wraps takes
+// the label's whole width.
+QRect LlocDelText(const QLabel& etiqueta);
 
 // Grows a window laid out with Qt layouts until its contents fit, word-wrapped
 // lines included (Qt sizes a window for those only when it is first shown).

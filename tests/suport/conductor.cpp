@@ -554,9 +554,13 @@ bool ComptaDialegs::eventFilter(QObject* objecte, QEvent* event)
 
 void DesaCaptura(QWidget& finestra, const QString& nom)
 {
+    DesaImatge(finestra.grab().toImage(), nom);
+}
+
+void DesaImatge(const QImage& imatge, const QString& nom)
+{
     const QString carpeta = qEnvironmentVariable("XIFROLET_CAPTURES", QStringLiteral(CAPTURES_DIR));
     QDir().mkpath(carpeta);
-    const QPixmap imatge = finestra.grab();
     const QString escala = imatge.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
     QVERIFY(imatge.save(QStringLiteral("%1/%2%3.png").arg(carpeta, nom, escala)));
 }

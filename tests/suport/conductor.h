@@ -12,6 +12,7 @@
 #include <source_location>
 
 class QDialog;
+class QImage;
 
 // Helpers that act as a learner at the keyboard and the mouse, for windows
 // that may be modal.
@@ -98,6 +99,8 @@ private:
 // Saves a picture of the window into the build tree's screenshot folder, or
 // the folder XIFROLET_CAPTURES names; "@2x" marks a HiDPI one.
 void DesaCaptura(QWidget& finestra, const QString& nom);
+// The same for a picture the test has drawn itself.
+void DesaImatge(const QImage& imatge, const QString& nom);
 
 // Thrown by Control once the test has failed for a control that its window
 // lacks. A check in a helper returns from the helper alone, and the test
