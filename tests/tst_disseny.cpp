@@ -40,6 +40,18 @@ using namespace conductor;
 
 namespace {
 
+// The table of 7, in any order, a missed product asked again: 7 x `factor`
+// first.
+Sessio TaulaDel7(int factor)
+{
+    Sessio sessio(std::make_unique<AtzarGuionat>(std::initializer_list<int>{factor},
+                                                 AtzarGuionat::Despres::Lliure));
+    sessio.TriaUnaTaula(7);
+    sessio.PosaTipusPreguntes(QualsevolOrdre);
+    sessio.PosaTornaAPreguntar(true);
+    return sessio;
+}
+
 enum class Estat {
     Preguntant,
     Encertada,
@@ -672,11 +684,7 @@ void TstDisseny::capALaPantalla()
     case Quina::TaulaAmbPista: {
         const bool ambTeclat = quina != Quina::Taula;
         // 7 x 8, whose hint is among the longest.
-        Sessio guionada(std::make_unique<AtzarGuionat>(std::initializer_list<int>{8},
-                                                       AtzarGuionat::Despres::Lliure));
-        guionada.TriaUnaTaula(7);
-        guionada.PosaTipusPreguntes(QualsevolOrdre);
-        guionada.PosaTornaAPreguntar(true);
+        Sessio guionada = TaulaDel7(8);
         TForm1 form(guionada);
         Porta(form, *pantalla);
         MostraIActiva(form);
@@ -846,11 +854,7 @@ void TstDisseny::ajudaNoTapa()
         QSKIP("no screens of these sizes: the offscreen platform was given none");
     ui::PosaMarcMinim(MarcDeProva);
     // 7 x 0, missed twice: its right product and, beneath it, its hint.
-    Sessio guionada(std::make_unique<AtzarGuionat>(std::initializer_list<int>{0},
-                                                   AtzarGuionat::Despres::Lliure));
-    guionada.TriaUnaTaula(7);
-    guionada.PosaTipusPreguntes(QualsevolOrdre);
-    guionada.PosaTornaAPreguntar(true);
+    Sessio guionada = TaulaDel7(0);
     TForm1 form(guionada);
     Porta(form, *pantalla);
     MostraIActiva(form);
