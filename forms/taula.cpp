@@ -141,10 +141,12 @@ void TForm1::Mostra(const Vista& vista)
     ui::PosaText(*m_ui->LbEncerts, vista.Encerts);
     if (veredicte)
         m_ui->LbFelicitacio->show();
-    if (pista) {
+    if (pista)
         m_ui->LbPista->show();
+    // The window grows for a longer praise or a hint: where the screen has
+    // no room for it at this size, the size comes down.
+    if (veredicte || pista)
         CapALaPantalla();
-    }
     if (vista.Nova) {
         m_ui->EResultat->clear();
         ui::PosaText(*m_ui->LbEnunciat, vista.Enunciat);
@@ -262,8 +264,8 @@ void TForm1::ActTeclatExecute(bool mostrat)
     }
 }
 
-// A pad, or a hint, that does not fit on the screen at this size brings the
-// size down.
+// A pad, a praise or a hint that does not fit on the screen at this size
+// brings the size down.
 void TForm1::CapALaPantalla()
 {
     while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
