@@ -23,6 +23,8 @@
 #include "ui/mida.h"
 #include "ui/teclatnumeric.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QToolTip>
 
 namespace xifrolet {
@@ -68,6 +70,8 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
     connect(m_ui->ActTeclat, &QAction::toggled, this, &TForm1::ActTeclatExecute);
     m_ampliacio =
         new ui::Ampliacio(*this, *m_ui->ActAmplia, *m_ui->ActRedueix, *m_ui->ActMidaNormal);
+    // A tip left from before points where nothing is at the new size.
+    connect(&ui::Mida::DelPrograma(), &ui::Mida::Canviada, this, [] { QToolTip::hideText(); });
     m_ui->ActTeclat->setChecked(ui::TeclatNumeric::HiHaPantallaTactil());
 }
 
@@ -255,13 +259,20 @@ void TForm1::ActTeclatExecute(bool mostrat)
     resize(mida + (ui::MidaMinima(*this) - abans));
     ui::FesLloc(*this);
     // A pad that does not fit on the screen at this size brings the size
-    // down, and says so over the pad.
+    // down, and says so beneath the pad, covering none of its keys.
     const int escala = ui::Escala();
     CapALaPantalla();
-    if (ui::Escala() != escala) {
-        const QString avis = QString::fromStdString(TextMidaPerAlTeclat(ui::Escala()));
-        QToolTip::showText(m_ui->PnTeclat->mapToGlobal(QPoint(0, 0)), avis, m_ui->PnTeclat);
-    }
+    if (ui::Escala() == escala)
+        return;
+    // Once the key or the click that asked for the pad is over, and the
+    // window has its new size: a tip goes at once at the next key, click
+    // or change of focus, and the menu's closing is one.
+    const QString avis = QString::fromStdString(TextMidaPerAlTeclat(ui::Escala()));
+    QTimer::singleShot(QApplication::doubleClickInterval(), m_ui->PnTeclat, [this, avis] {
+        QWidget& teclat = *m_ui->PnTeclat;
+        if (teclat.isVisible())
+            QToolTip::showText(teclat.mapToGlobal(QPoint(0, teclat.height())), avis, &teclat);
+    });
 }
 
 // A pad, a praise or a hint that does not fit on the screen at this size

@@ -907,9 +907,7 @@ void TstDisseny::teclatBaixaFinsOnHiCap()
     while (ui::Escala() < escala && ui::CanviaEscala(PasSeguent(ui::Escala()))) {
     }
     QCOMPARE(ui::Escala(), escala);
-    // The command itself, not its menu item: the offscreen platform makes
-    // the menu a window of its own, whose closing would hide the tip.
-    Control<QAction>(form, "ActTeclat").trigger();
+    TriaDelMenu(form, "MVisualitza", "ActTeclat");
     const int baixada = ui::Escala();
     QVERIFY2(baixada >= minima && baixada <= escala,
              qPrintable(QStringLiteral("the pad shown at %1 % took the program to %2 %")
@@ -919,10 +917,24 @@ void TstDisseny::teclatBaixaFinsOnHiCap()
     QString error = NoHiCap(form, *pantalla);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(TeclesTapades(form).isEmpty(), qPrintable(TeclesTapades(form).join(u' ')));
-    if (baixada < escala)
-        QCOMPARE(QToolTip::text(),
-                 QStringLiteral("Per fer lloc al teclat numèric, la mida ha baixat a %1\u00a0%.")
-                     .arg(baixada));
+    // Said beneath the pad once the command is over, covering no key.
+    if (baixada < escala) {
+        QTRY_COMPARE(
+            QToolTip::text(),
+            QStringLiteral("Per fer lloc al teclat numèric, la mida ha baixat a %1\u00a0%.")
+                .arg(baixada));
+        const auto finestres = QApplication::topLevelWidgets();
+        const auto punta = std::find_if(finestres.begin(), finestres.end(), [](QWidget* w) {
+            return w->isVisible() && w->inherits("QLabel") && w->windowType() == Qt::ToolTip;
+        });
+        QVERIFY(punta != finestres.end());
+        const auto& teclat = Control<QWidget>(form, "PnTeclat");
+        const int sota = teclat.mapToGlobal(QPoint(0, teclat.height())).y();
+        QVERIFY2((*punta)->geometry().top() >= sota,
+                 qPrintable(QStringLiteral("the tip from y %1, the pad down to %2")
+                                .arg((*punta)->geometry().top())
+                                .arg(sota)));
+    }
     // "Amplia" says why it is greyed; the others are offered.
     auto& amplia = Control<QAction>(form, "ActAmplia");
     if (baixada < escala) {
