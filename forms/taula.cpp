@@ -94,6 +94,7 @@ void TForm1::FormActivate()
 // learner and a screen reader expect it.
 void TForm1::Mostra(const Vista& vista)
 {
+    const QSize mida = size();
     if (vista.Nova) {
         // Read aloud as a product, and again in the name of the field where
         // the learner types, in place before the focus arrives: Orca 48
@@ -147,9 +148,9 @@ void TForm1::Mostra(const Vista& vista)
         m_ui->LbFelicitacio->show();
     if (pista)
         m_ui->LbPista->show();
-    // The window grows for a longer praise or a hint: where the screen has
-    // no room for it at this size, the size comes down.
-    if (veredicte || pista)
+    // The window grows for a hint, or a text longer than it had room for:
+    // where the screen has none at this size, the size comes down.
+    if (pista || size() != mida)
         CapALaPantalla();
     if (vista.Nova) {
         m_ui->EResultat->clear();
@@ -275,8 +276,8 @@ void TForm1::ActTeclatExecute(bool mostrat)
     });
 }
 
-// A pad, a praise or a hint that does not fit on the screen at this size
-// brings the size down.
+// A pad, a hint or a longer text that does not fit on the screen at this
+// size brings the size down.
 void TForm1::CapALaPantalla()
 {
     while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
