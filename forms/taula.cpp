@@ -23,6 +23,8 @@
 #include "ui/mida.h"
 #include "ui/teclatnumeric.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QToolTip>
 
 namespace xifrolet {
@@ -68,6 +70,8 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
     connect(m_ui->ActTeclat, &QAction::toggled, this, &TForm1::ActTeclatExecute);
     m_ampliacio =
         new ui::Ampliacio(*this, *m_ui->ActAmplia, *m_ui->ActRedueix, *m_ui->ActMidaNormal);
+    // A tip left from before points where nothing is at the new size.
+    connect(&ui::Mida::DelPrograma(), &ui::Mida::Canviada, this, [] { QToolTip::hideText(); });
     m_ui->ActTeclat->setChecked(ui::TeclatNumeric::HiHaPantallaTactil());
 }
 
@@ -111,6 +115,7 @@ void TForm1::FormActivate()
 // learner and a screen reader expect it.
 void TForm1::Mostra(const Vista& vista)
 {
+    const QSize mida = size();
     if (vista.Nova) {
         // Read aloud as a product, and again in the name of the field where
         // the learner types, in place before the focus arrives: Orca 48
@@ -162,10 +167,12 @@ void TForm1::Mostra(const Vista& vista)
     ui::PosaText(*m_ui->LbEncerts, vista.Encerts);
     if (veredicte)
         m_ui->LbFelicitacio->show();
-    if (pista) {
+    if (pista)
         m_ui->LbPista->show();
+    // The window grows for a hint, or a text longer than it had room for:
+    // where the screen has none at this size, the size comes down.
+    if (pista || size() != mida)
         CapALaPantalla();
-    }
     if (vista.Nova) {
         m_ui->EResultat->clear();
         ui::PosaText(*m_ui->LbEnunciat, vista.Enunciat);
@@ -277,19 +284,26 @@ void TForm1::ActTeclatExecute(bool mostrat)
     resize(mida + (ui::MidaMinima(*this) - abans));
     ui::FesLloc(*this);
     // A pad that does not fit on the screen at this size brings the size
-    // down, and says so over the pad.
+    // down, and says so beneath the pad, covering none of its keys.
     const int escala = ui::Escala();
     CapALaPantalla();
-    if (ui::Escala() != escala) {
-        const QString avis = QString::fromStdString(TextMidaPerAlTeclat(ui::Escala()));
-        QToolTip::showText(m_ui->PnTeclat->mapToGlobal(QPoint(0, 0)), avis, m_ui->PnTeclat);
-    }
     if (m_ajuda)
         m_ajuda->Destapa();
+    if (ui::Escala() == escala)
+        return;
+    // Once the key or the click that asked for the pad is over, and the
+    // window has its new size: a tip goes at once at the next key, click
+    // or change of focus, and the menu's closing is one.
+    const QString avis = QString::fromStdString(TextMidaPerAlTeclat(ui::Escala()));
+    QTimer::singleShot(QApplication::doubleClickInterval(), m_ui->PnTeclat, [this, avis] {
+        QWidget& teclat = *m_ui->PnTeclat;
+        if (teclat.isVisible())
+            QToolTip::showText(teclat.mapToGlobal(QPoint(0, teclat.height())), avis, &teclat);
+    });
 }
 
-// A pad, or a hint, that does not fit on the screen at this size brings the
-// size down.
+// A pad, a hint or a longer text that does not fit on the screen at this
+// size brings the size down.
 void TForm1::CapALaPantalla()
 {
     while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {

@@ -4,7 +4,7 @@
 // Pictures of every window in each of its states, for people to look at and
 // for the README: at the desktop's usual font, at a large one with a long
 // name, and in a dark theme, and the main window with its number pad at
-// 150 %; run at scale 1 and at scale 2 (HiDPI). Each picture is taken only
+// 125 %; run at scale 1 and at scale 2 (HiDPI). Each picture is taken only
 // of a window where no text is cut.
 #include "forms/ajuda.h"
 #include "forms/inffin.h"
@@ -120,11 +120,12 @@ void TstCaptures::finestraPrincipal()
     Captura(f.form, "taula-fallada");
 }
 
-// As at a classroom's whiteboard: one and a half times the size, and the
-// number pad, one digit typed with it.
+// As at a classroom's whiteboard: a size larger, and the number pad, one
+// digit typed with it. Named after the size it shows at: a screen too small
+// for the pad at that size brings it down.
 void TstCaptures::teclat()
 {
-    ui::PosaEscala(150);
+    ui::PosaEscala(125);
     Finestra f;
     f.sessio.PosaNom(Nom("Marcel·la").toStdString());
     f.atzar.guio = {12, 7}; // 6 x 7
@@ -132,7 +133,7 @@ void TstCaptures::teclat()
     TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
     TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
     QTest::mouseClick(&Control<QAbstractButton>(f.form, "BTecla4"), Qt::LeftButton);
-    Captura(f.form, "teclat-150");
+    Captura(f.form, QStringLiteral("teclat-%1").arg(ui::Escala()));
 }
 
 void TstCaptures::tria()

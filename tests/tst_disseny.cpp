@@ -19,11 +19,13 @@
 #include "ui/mida.h"
 #include "ui/midesdedisseny.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +33,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -291,12 +294,12 @@ ResumDeSessio InformeLlarg()
     return resum;
 }
 
-// Whether the window lies on `pantalla` with the test's frame, and shows
-// every button whole; what it saw, where it does not.
-QString NoHiCap(QWidget& finestra, const QScreen& pantalla)
+// Whether the window lies on `pantalla` with that frame, and shows every
+// button whole; what it saw, where it does not.
+QString NoHiCap(QWidget& finestra, const QScreen& pantalla, const QMargins& marc = MarcDeProva)
 {
     const QRect lloc = pantalla.availableGeometry();
-    const QRect ocupa(finestra.pos(), finestra.size().grownBy(MarcDeProva));
+    const QRect ocupa(finestra.pos(), finestra.size().grownBy(marc));
     const QString nom = QString::fromLatin1(finestra.metaObject()->className());
     if (!lloc.contains(ocupa))
         return QStringLiteral("%1 at %2 %: %3,%4 %5 x %6 with its frame, on %7 x %8")
@@ -415,11 +418,46 @@ void DesaPantalla(const QScreen& pantalla, const QList<QWidget*>& finestres, con
 // How a learner reaches a window too large for the screen.
 enum class Cami { NomAlMaxim, TaulaA175IRecomenca };
 
+// The drill window with the number pad, at the moments it is tallest.
+enum class Moment { Preguntant, Encertada, Solucio };
+
+const char* const TeclesDelTeclat[] = {"BTecla0", "BTecla1", "BTecla2", "BTecla3",
+                                       "BTecla4", "BTecla5", "BTecla6", "BTecla7",
+                                       "BTecla8", "BTecla9", "BEsborra"};
+
+// The pad's keys the window does not show whole.
+QStringList TeclesTapades(QWidget& finestra)
+{
+    QStringList tapades;
+    for (const char* nom : TeclesDelTeclat) {
+        const auto& tecla = Control<QAbstractButton>(finestra, nom);
+        if (!tecla.isVisible() || tecla.visibleRegion().boundingRect() != tecla.rect())
+            tapades << QString::fromLatin1(nom);
+    }
+    return tapades;
+}
+
+// Ctrl++ until the program goes no larger, as many times at most as there
+// are steps.
+void AmpliaTantComPugui()
+{
+    for (int i = 0; i < int(ui::PassosDEscala.size()); ++i)
+        Prem(Qt::Key_Plus, Qt::ControlModifier);
+}
+
+// The step after `percent`, or 0.
+int PasSeguent(int percent)
+{
+    const auto pas = std::upper_bound(ui::PassosDEscala.begin(), ui::PassosDEscala.end(), percent);
+    return pas == ui::PassosDEscala.end() ? 0 : *pas;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Estat)
 Q_DECLARE_METATYPE(Quina)
 Q_DECLARE_METATYPE(Cami)
+Q_DECLARE_METATYPE(Moment)
 
 class TstDisseny : public QObject {
     Q_OBJECT
@@ -442,6 +480,10 @@ private slots:
     void ajudaNoTapa();
     void informeALaVista_data();
     void informeALaVista();
+    void teclatAUnaMidaMesGran_data();
+    void teclatAUnaMidaMesGran();
+    void teclatBaixaFinsOnHiCap_data();
+    void teclatBaixaFinsOnHiCap();
 
 private:
     QFont m_lletraDelEscriptori;
@@ -1012,6 +1054,219 @@ void TstDisseny::informeALaVista()
             trencats << TrencatsDinsDUnaFrase(*etiqueta);
     }
     QVERIFY2(trencats.isEmpty(), qPrintable(trencats.join(QStringLiteral("\n  "))));
+}
+
+// On a netbook's screen the number pad leaves room for a size larger than
+// the usual one: the program goes there, the whole window on the screen,
+// every key of the pad and every button whole, and stays there through a
+// question where the desktop's panel leaves room for the praise and the
+// hint too. Where it does not, they bring the size down, the window still
+// whole on the screen.
+void TstDisseny::teclatAUnaMidaMesGran_data()
+{
+    QTest::addColumn<QMargins>("marc"); // the frame, and a panel beneath the windows
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<int>("minima"); // the least size the program may come down to
+    struct Plafo {
+        const char* nom;
+        int alcada;
+        int minima;
+    };
+    for (const Plafo& plafo : {Plafo{"sense plafo", 0, 125}, Plafo{"plafo de 32", 32, 125},
+                               Plafo{"plafo de 40", 40, 100}}) {
+        const QMargins marc = MarcDeProva + QMargins(0, 0, 0, plafo.alcada);
+        QTest::addRow("%s, preguntant", plafo.nom) << marc << Moment::Preguntant << 125;
+        QTest::addRow("%s, encertada", plafo.nom) << marc << Moment::Encertada << plafo.minima;
+        QTest::addRow("%s, fallada dos cops", plafo.nom) << marc << Moment::Solucio << plafo.minima;
+    }
+}
+
+void TstDisseny::teclatAUnaMidaMesGran()
+{
+    QFETCH(QMargins, marc);
+    QFETCH(Moment, moment);
+    QFETCH(int, minima);
+    QScreen* pantalla = PantallaDe({1024, 600});
+    if (!pantalla)
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
+    ui::PosaMarcMinim(marc);
+    // 7 x 8, whose hint is among the longest.
+    Sessio sessio = TaulaDel7(8);
+    TForm1 form(sessio);
+    Porta(form, *pantalla);
+    MostraIActiva(form);
+    TriaDelMenu(form, "MVisualitza", "ActTeclat");
+    QVERIFY(Control<QWidget>(form, "PnTeclat").isVisible());
+    AmpliaTantComPugui();
+    QVERIFY2(ui::Escala() >= 125,
+             qPrintable(QStringLiteral("only %1 % with the pad").arg(ui::Escala())));
+    auto& resultat = Control<QLineEdit>(form, "EResultat");
+    if (moment == Moment::Encertada) {
+        Control<QAbstractButton>(form, "BTecla5").click();
+        Control<QAbstractButton>(form, "BTecla6").click();
+        Prem(Qt::Key_Return);
+        QVERIFY(Control<QWidget>(form, "LbFelicitacio").isVisible());
+    }
+    if (moment == Moment::Solucio) {
+        resultat.setFocus();
+        Escriu(QStringLiteral("99"));
+        Prem(Qt::Key_Return);
+        Control<QPushButton>(form, "BReintentar").click();
+        Escriu(QStringLiteral("99"));
+        Prem(Qt::Key_Return);
+        QVERIFY2(Control<QWidget>(form, "LbPista").isVisible(), "no hint after two misses");
+    }
+    const int escala = ui::Escala();
+    QVERIFY2(escala >= minima, qPrintable(QStringLiteral("down to %1 %").arg(escala)));
+    form.layout()->activate();
+    const QString error = NoHiCap(form, *pantalla, marc);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList tapades = TeclesTapades(form);
+    QVERIFY2(tapades.isEmpty(), qPrintable(tapades.join(u' ')));
+    for (const char* nom : TeclesDelTeclat) {
+        const auto& tecla = Control<QAbstractButton>(form, nom);
+        QVERIFY2(tecla.width() >= 48 * escala / 100 && tecla.height() >= 48 * escala / 100,
+                 qPrintable(QStringLiteral("%1: %2 x %3 at %4 %")
+                                .arg(nom)
+                                .arg(tecla.width())
+                                .arg(tecla.height())
+                                .arg(escala)));
+    }
+    const QStringList retalls = disseny::Retalls(form);
+    QVERIFY2(retalls.isEmpty(), qPrintable(retalls.join(QStringLiteral("\n  "))));
+}
+
+// Shown at a size where it does not fit, the pad brings the program down to
+// the largest step at which it does, says so, and leaves no room empty; the
+// larger sizes are offered again as far as they fit, from the drill window
+// and from the report.
+void TstDisseny::teclatBaixaFinsOnHiCap_data()
+{
+    QTest::addColumn<QSize>("mida");
+    QTest::addColumn<int>("escala"); // the size the pad is shown at
+    QTest::addColumn<int>("minima"); // the least it may land on
+    QTest::newRow("1024x600 a 175 %") << QSize(1024, 600) << 175 << 125;
+    QTest::newRow("1024x768 a 175 %") << QSize(1024, 768) << 175 << 150;
+    QTest::newRow("1280x1024 a 200 %, hi cap") << QSize(1280, 1024) << 200 << 200;
+}
+
+void TstDisseny::teclatBaixaFinsOnHiCap()
+{
+    QFETCH(QSize, mida);
+    QFETCH(int, escala);
+    QFETCH(int, minima);
+    QScreen* pantalla = PantallaDe(mida);
+    if (!pantalla)
+        QSKIP("no screens of these sizes: the offscreen platform was given none");
+    ui::PosaMarcMinim(MarcDeProva);
+    const PortaElsDialegs porta(*pantalla);
+    // The window's height with the pad shown at the usual size.
+    int alcadaUsual = 0;
+    {
+        Sessio sessio = SessioLliure();
+        TForm1 form(sessio);
+        Porta(form, *pantalla);
+        MostraIActiva(form);
+        TriaDelMenu(form, "MVisualitza", "ActTeclat");
+        alcadaUsual = form.height();
+    }
+    Sessio sessio = SessioLliure();
+    TForm1 form(sessio);
+    Porta(form, *pantalla);
+    MostraIActiva(form);
+    while (ui::Escala() < escala && ui::CanviaEscala(PasSeguent(ui::Escala()))) {
+    }
+    QCOMPARE(ui::Escala(), escala);
+    TriaDelMenu(form, "MVisualitza", "ActTeclat");
+    const int baixada = ui::Escala();
+    QVERIFY2(baixada >= minima && baixada <= escala,
+             qPrintable(QStringLiteral("the pad shown at %1 % took the program to %2 %")
+                            .arg(escala)
+                            .arg(baixada)));
+    form.layout()->activate();
+    QString error = NoHiCap(form, *pantalla);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(TeclesTapades(form).isEmpty(), qPrintable(TeclesTapades(form).join(u' ')));
+    // Said beneath the pad once the command is over, covering no key.
+    if (baixada < escala) {
+        QTRY_COMPARE(
+            QToolTip::text(),
+            QStringLiteral("Per fer lloc al teclat numèric, la mida ha baixat a %1\u00a0%.")
+                .arg(baixada));
+        const auto finestres = QApplication::topLevelWidgets();
+        const auto punta = std::find_if(finestres.begin(), finestres.end(), [](QWidget* w) {
+            return w->isVisible() && w->inherits("QLabel") && w->windowType() == Qt::ToolTip;
+        });
+        QVERIFY(punta != finestres.end());
+        const auto& teclat = Control<QWidget>(form, "PnTeclat");
+        const int sota = teclat.mapToGlobal(QPoint(0, teclat.height())).y();
+        QVERIFY2((*punta)->geometry().top() >= sota,
+                 qPrintable(QStringLiteral("the tip from y %1, the pad down to %2")
+                                .arg((*punta)->geometry().top())
+                                .arg(sota)));
+    }
+    // "Amplia" says why it is greyed; the others are offered.
+    auto& amplia = Control<QAction>(form, "ActAmplia");
+    if (baixada < escala) {
+        QVERIFY(!amplia.isEnabled());
+        QCOMPARE(amplia.toolTip(),
+                 QStringLiteral("No es pot ampliar més: a %1\u00a0% la finestra no cabria a la "
+                                "pantalla.")
+                     .arg(PasSeguent(baixada)));
+    }
+    QVERIFY(Control<QAction>(form, "ActRedueix").isEnabled());
+    QVERIFY(Control<QAction>(form, "ActMidaNormal").isEnabled());
+
+    // Back at the usual size, the window is as tall as when the pad is shown
+    // there: nothing of the larger sizes is left over, beneath the pad.
+    for (int i = 0; i < int(ui::PassosDEscala.size()) && ui::Escala() > 100; ++i)
+        TriaDelMenu(form, "MVisualitza", "ActRedueix");
+    QCOMPARE(ui::Escala(), 100);
+    QVERIFY2(std::abs(form.height() - alcadaUsual) <= 1,
+             qPrintable(QStringLiteral("%1 high, %2 when the pad is shown at 100 %")
+                            .arg(form.height())
+                            .arg(alcadaUsual)));
+
+    // Up again, with "Amplia" as far as the drill window fits.
+    for (int passos = 0; amplia.isEnabled() && passos < int(ui::PassosDEscala.size()); ++passos)
+        TriaDelMenu(form, "MVisualitza", "ActAmplia");
+    QCOMPARE(ui::Escala(), baixada);
+
+    // And from the report, one step down first.
+    const int abans = ui::Mida::DelPrograma().Anterior();
+    Prem(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(ui::Escala(), abans);
+    int alInforme = 0;
+    QuanAparegui([&](QWidget& informe) {
+        AmpliaTantComPugui();
+        alInforme = ui::Escala();
+        if (const QString fora = NoHiCap(informe, *pantalla); !fora.isEmpty())
+            error = fora;
+        QuanAparegui([](QWidget&) { Prem(Qt::Key_Return); });
+        Prem(Qt::Key_Return);
+    });
+    TriaDelMenu(form, "MFitxer", "ActTornarAComencar");
+    QCOMPARE(alInforme, baixada);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(ui::Escala(), baixada);
+    form.layout()->activate();
+    error = NoHiCap(form, *pantalla);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // The step above would not have fitted, measured at that size.
+    if (const int seguent = PasSeguent(baixada); seguent != 0 && baixada < escala) {
+        ui::PosaEscala(seguent);
+        ui::AplicaEscala(form);
+        const QSize necessaria = ui::MidaMinima(form).grownBy(MarcDeProva);
+        const QSize lloc = pantalla->availableGeometry().size();
+        QVERIFY2(necessaria.width() > lloc.width() || necessaria.height() > lloc.height(),
+                 qPrintable(QStringLiteral("at %1 % %2 x %3 would fit the screen's %4 x %5")
+                                .arg(seguent)
+                                .arg(necessaria.width())
+                                .arg(necessaria.height())
+                                .arg(lloc.width())
+                                .arg(lloc.height())));
+    }
 }
 
 QTEST_MAIN(TstDisseny)

@@ -6,7 +6,9 @@
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
 #include "ui/dialeg.h"
+#include "ui/mida.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -26,6 +28,8 @@ using namespace conductor;
 class TstTaula : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ui::PosaEscala(ui::PassosDEscala.front()); }
+
     void iniciDeSessio();
     void maSobreCadaBoto();
     void barraDEinesATotaLAmplada();
@@ -52,6 +56,8 @@ private slots:
     void taulaDel7AmbUnaFallada();
     void dialegAbansDeMostrarNoComencaSessio();
     void caixaNoDemanadaFallaLaProva();
+    void veredicteSotaElTeclat_data();
+    void veredicteSotaElTeclat();
 };
 
 void TstTaula::iniciDeSessio()
@@ -584,6 +590,77 @@ void TstTaula::caixaNoDemanadaFallaLaProva()
     QEXPECT_FAIL("", "an error box the test did not ask for", Continue);
     ui::MostraErrorConversio(&f.form, QStringLiteral("'' is not a valid integer value"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// A question answered with the number pad, beside the answer field: the
+// praise, the consolation and the hint come beneath the pad, clear of its
+// keys, whole, and the size stays where it was.
+void TstTaula::veredicteSotaElTeclat_data()
+{
+    QTest::addColumn<int>("escala");
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<bool>("dosCops"); // missed twice: the hint shows
+    for (const int escala : {100, 125}) {
+        QTest::addRow("%d %%, encertada", escala) << escala << QStringLiteral("56") << false;
+        QTest::addRow("%d %%, fallada", escala) << escala << QStringLiteral("65") << false;
+        QTest::addRow("%d %%, fallada dos cops", escala) << escala << QStringLiteral("65") << true;
+    }
+}
+
+void TstTaula::veredicteSotaElTeclat()
+{
+    QFETCH(int, escala);
+    QFETCH(QString, resposta);
+    QFETCH(bool, dosCops);
+    ui::PosaEscala(escala);
+    Finestra f(
+        [](Sessio& sessio) {
+            sessio.TriaUnaTaula(7);
+            sessio.PosaTipusPreguntes(QualsevolOrdre);
+            sessio.PosaTornaAPreguntar(true);
+        },
+        {8}, Finestra::Despres::Lliure); // 7 x 8
+    TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
+    auto& teclat = Control<QWidget>(f.form, "PnTeclat");
+    QVERIFY(teclat.isVisible());
+    const auto tecleja = [&f, &resposta] {
+        for (const QChar xifra : resposta)
+            QTest::mouseClick(
+                &Control<QAbstractButton>(f.form, qPrintable(QStringLiteral("BTecla") + xifra)),
+                Qt::LeftButton);
+        QCOMPARE(f.resultat().text(), resposta);
+        Prem(Qt::Key_Return);
+    };
+    tecleja();
+    if (dosCops) {
+        f.boto("BReintentar").click();
+        tecleja();
+        QVERIFY(f.visible("LbPista"));
+    }
+    QCOMPARE(f.dades.NumFetes, dosCops ? 2 : 1);
+    QCOMPARE(ui::Escala(), escala);
+    QVERIFY(!teclat.isEnabled());
+    const QRect tecles(teclat.mapTo(&f.form, QPoint(0, 0)), teclat.size());
+    const auto& total = Control<QLabel>(f.form, "LbTotal");
+    QVERIFY2(total.mapTo(&f.form, QPoint(0, 0)).x() > tecles.right(),
+             qPrintable(QStringLiteral("the tallies at x %1, the pad ends at %2")
+                            .arg(total.mapTo(&f.form, QPoint(0, 0)).x())
+                            .arg(tecles.right())));
+    for (const char* nom : {"LbFelicitacio", "LbPista"}) {
+        auto& etiqueta = Control<QLabel>(f.form, nom);
+        if (!etiqueta.isVisible())
+            continue;
+        const QRect lloc(etiqueta.mapTo(&f.form, QPoint(0, 0)), etiqueta.size());
+        QVERIFY2(lloc.top() > tecles.bottom(),
+                 qPrintable(QStringLiteral("%1 from y %2, the pad down to %3")
+                                .arg(nom)
+                                .arg(lloc.top())
+                                .arg(tecles.bottom())));
+        QVERIFY2(etiqueta.height() >= etiqueta.heightForWidth(etiqueta.width()) &&
+                     f.form.centralWidget()->rect().contains(
+                         etiqueta.mapTo(f.form.centralWidget(), QPoint(0, 0))),
+                 nom);
+    }
 }
 
 QTEST_MAIN(TstTaula)

@@ -279,7 +279,10 @@ void TstVisualitza::botonsDelTeclat()
     Finestra f;
     MostraElTeclat(f);
     QVERIFY(TeclatActiu(f));
-    const auto& camp = f.resultat();
+    const QRect camp(f.resultat().mapTo(&f.form, QPoint(0, 0)), f.resultat().size());
+    const auto& total = Control<QLabel>(f.form, "LbTotal");
+    const QRect totals(total.mapTo(&f.form, QPoint(0, 0)), total.size());
+    QRect teclat;
     for (const char* nom : BotonsDelTeclat) {
         QAbstractButton& boto = Tecla(f, nom);
         QVERIFY2(boto.isVisible(), nom);
@@ -287,11 +290,26 @@ void TstVisualitza::botonsDelTeclat()
         QCOMPARE(boto.cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(boto.focusPolicy(), Qt::NoFocus);
         QCOMPARE(boto.accessibleName(), boto.text());
-        // Under the answer field, clear of it.
-        QVERIFY2(boto.mapTo(&f.form, QPoint(0, 0)).y() >
-                     camp.mapTo(&f.form, QPoint(0, 0)).y() + camp.height(),
-                 nom);
+        // Beside the answer field, between it and the tallies, clear of both.
+        const QRect tecla(boto.mapTo(&f.form, QPoint(0, 0)), boto.size());
+        QVERIFY2(tecla.left() > camp.right() && tecla.right() < totals.left(),
+                 qPrintable(QStringLiteral("%1 at x %2 to %3; the field ends at %4, the tallies "
+                                           "start at %5")
+                                .arg(nom)
+                                .arg(tecla.left())
+                                .arg(tecla.right())
+                                .arg(camp.right())
+                                .arg(totals.left())));
+        teclat |= tecla;
     }
+    // Its top row level with the tallies, the field beside its keys.
+    QCOMPARE(teclat.top(), totals.top());
+    QVERIFY2(camp.top() >= teclat.top() && camp.bottom() <= teclat.bottom(),
+             qPrintable(QStringLiteral("the field from y %1 to %2, the pad from %3 to %4")
+                            .arg(camp.top())
+                            .arg(camp.bottom())
+                            .arg(teclat.top())
+                            .arg(teclat.bottom())));
     QCOMPARE(Tecla(f, "BEsborra").text(), "Esborra");
     for (int xifra = 0; xifra < 10; ++xifra)
         QCOMPARE(Tecla(f, qPrintable(QStringLiteral("BTecla%1").arg(xifra))).text(),
@@ -303,8 +321,18 @@ void TstVisualitza::amagatLaFinestraEsComAbans()
     Finestra f{13, 7};
     const QSize mida = f.form.size();
     const QImage abans = f.form.centralWidget()->grab().toImage();
+    const QSize acord = f.boto("BDAcord").size();
     MostraElTeclat(f);
-    QVERIFY(f.form.height() >= mida.height() + 4 * 48);
+    // The window grows to hold the pad, the rest of it as it was.
+    QVERIFY2(f.form.width() > mida.width() && f.form.height() > mida.height(),
+             qPrintable(QStringLiteral("%1 x %2, from %3 x %4")
+                            .arg(f.form.width())
+                            .arg(f.form.height())
+                            .arg(mida.width())
+                            .arg(mida.height())));
+    for (const char* nom : BotonsDelTeclat)
+        QVERIFY2(Tecla(f, nom).visibleRegion().boundingRect() == Tecla(f, nom).rect(), nom);
+    QCOMPARE(f.boto("BDAcord").size(), acord);
     TriaDelMenu(f.form, "MVisualitza", "ActTeclat");
     QVERIFY(!f.visible("PnTeclat"));
     QCOMPARE(QApplication::focusWidget(), &f.resultat());

@@ -199,10 +199,22 @@ bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
     if (seguidor && seguidor->donada == abans)
         desitjada = seguidor->desitjada;
     desitjada *= proporcio;
+    // Left as it is where it does not fit, it still remembers the size it
+    // would have had: the next step down scales from that, not from the
+    // larger size the window was left at, which would grow it past what
+    // it needs there.
+    const auto recorda = [&](const QSize& donada) {
+        if (seguidor) {
+            seguidor->desitjada = desitjada;
+            seguidor->donada = donada;
+        }
+    };
     const QSize minima = MidaMinima(finestra);
     const QSize maxima = MidaMaxima(finestra);
-    if (minima.width() > maxima.width())
+    if (minima.width() > maxima.width()) {
+        recorda(finestra.size());
         return false;
+    }
     int amplada = std::clamp(qRound(desitjada.width()), minima.width(), maxima.width());
     int necessaria = AlcadaNecessaria(finestra, minima, amplada);
     const int sobra = SobraDelsDesplacables(finestra);
@@ -211,15 +223,14 @@ bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
         amplada = maxima.width();
         necessaria = AlcadaNecessaria(finestra, minima, amplada);
     }
-    if (necessaria - sobra > maxima.height())
+    if (necessaria - sobra > maxima.height()) {
+        recorda(finestra.size());
         return false;
+    }
     necessaria = std::min(necessaria, maxima.height());
     const int alcada = std::clamp(qRound(desitjada.height()), necessaria, maxima.height());
     Redimensiona(finestra, {amplada, alcada});
-    if (seguidor) {
-        seguidor->desitjada = desitjada;
-        seguidor->donada = QSize(amplada, alcada);
-    }
+    recorda({amplada, alcada});
     // Grown past the right or the bottom edge, it comes back in.
     DinsDeLaPantalla(finestra, {amplada, alcada});
     return true;
