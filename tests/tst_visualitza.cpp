@@ -29,6 +29,7 @@
 #include <QPointingDevice>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -171,6 +172,8 @@ private slots:
     void menuEntreFitxerIAjuda();
     void deMenuAMenuAmbLesFletxes();
     void botonsDelTeclat();
+    void margeALesTecles_data();
+    void margeALesTecles();
     void amagatLaFinestraEsComAbans();
     void teclatEscriu_data();
     void teclatEscriu();
@@ -314,6 +317,39 @@ void TstVisualitza::botonsDelTeclat()
     for (int xifra = 0; xifra < 10; ++xifra)
         QCOMPARE(Tecla(f, qPrintable(QStringLiteral("BTecla%1").arg(xifra))).text(),
                  QString::number(xifra));
+}
+
+void TstVisualitza::margeALesTecles_data()
+{
+    QTest::addColumn<qreal>("punts"); // 0: the desktop's usual font
+    QTest::newRow("lletra usual") << qreal(0);
+    QTest::newRow("lletra de 16 punts") << qreal(16);
+    QTest::newRow("lletra de 24 punts") << qreal(24);
+}
+
+// Each key of the pad keeps a letter's room at each side of its caption,
+// "Esborra" too, whatever the desktop's font.
+void TstVisualitza::margeALesTecles()
+{
+    QFETCH(qreal, punts);
+    if (punts > 0) {
+        QFont lletra = m_lletra;
+        lletra.setPointSizeF(punts);
+        QApplication::setFont(lletra);
+    }
+    const auto tornaALaLletra = qScopeGuard([this] { QApplication::setFont(m_lletra); });
+    Finestra f;
+    MostraElTeclat(f);
+    for (const char* nom : BotonsDelTeclat) {
+        QAbstractButton& tecla = Tecla(f, nom);
+        const QFontMetrics mesura(tecla.font());
+        const int cal = mesura.horizontalAdvance(tecla.text()) + 2 * mesura.averageCharWidth();
+        QVERIFY2(tecla.width() >= cal,
+                 qPrintable(QStringLiteral("%1: %2 wide, its caption needs %3")
+                                .arg(tecla.text())
+                                .arg(tecla.width())
+                                .arg(cal)));
+    }
 }
 
 void TstVisualitza::amagatLaFinestraEsComAbans()

@@ -59,6 +59,14 @@ QSize Estil::sizeFromContents(ContentsType tipus, const QStyleOption* opcio, con
         const int costat = AEscala(CostatDUnaTria);
         return propia.expandedTo(QSize(costat, costat));
     }
+    // A key that shows only its caption, as the number pad's "Esborra",
+    // keeps a letter's room at each side: at a large desktop font the
+    // style's few pixels left the caption touching its edges.
+    if (tipus == CT_ToolButton && opcio && opcio->type == QStyleOption::SO_ToolButton) {
+        const auto* boto = static_cast<const QStyleOptionToolButton*>(opcio);
+        if (boto->icon.isNull() && !boto->text.isEmpty())
+            return propia + QSize(2 * boto->fontMetrics.averageCharWidth(), 0);
+    }
     // Some styles widen the column of check marks with an item's height but
     // leave it out of the item's width: at a large size that took the gap
     // before the shortcut, which then read as part of the caption. An item's
