@@ -251,6 +251,8 @@ std::string TextPerRepassarDit(const std::vector<Producte>& productes)
     return PerRepassar(productes, " per ", " fan ");
 }
 
+namespace {
+
 // Heard, the spaces that hold a line together are spaces.
 std::string AmbEspais(std::string text)
 {
@@ -258,6 +260,8 @@ std::string AmbEspais(std::string text)
         text.replace(lloc, Unit.size(), " ");
     return text;
 }
+
+} // namespace
 
 std::string TextInformeDit(const ResumDeSessio& resum)
 {
@@ -301,23 +305,31 @@ std::string TextJaEsLaMidaMesGran()
     return "Ja és la mida més gran.";
 }
 
+namespace {
+
+// A size, its number and its sign kept together.
+std::string Percent(int percent)
+{
+    return std::to_string(percent) + std::string(Unit) + "%";
+}
+
+} // namespace
+
 std::string TextNoEsPotAmpliar(int percent)
 {
-    return "No es pot ampliar més: a " + std::to_string(percent) +
-           "\xC2\xA0% la finestra no cabria a la pantalla.";
+    return "No es pot ampliar més: a " + Percent(percent) + " la finestra no cabria a la pantalla.";
 }
 
 std::string MotiuBreuDeNoAmpliar(int percent)
 {
     if (percent == 0)
         return "ja és la mida més gran";
-    return "a " + std::to_string(percent) + "\xC2\xA0% no cabria a la pantalla";
+    return "a " + Percent(percent) + " no cabria a la pantalla";
 }
 
 std::string TextMidaPerAlTeclat(int percent)
 {
-    return "Per fer lloc al teclat numèric, la mida ha baixat a " + std::to_string(percent) +
-           "\xC2\xA0%.";
+    return "Per fer lloc al teclat numèric, la mida ha baixat a " + Percent(percent) + ".";
 }
 
 std::string TextTriaDescrita()

@@ -36,10 +36,10 @@ TFAjuda::TFAjuda(QWidget* parent, ALaVista aLaVista)
 {
     m_ui->setupUi(this);
     // Lines of some sixty letters, a width of the window's design; at its
-    // least, lines of some two dozen, which hold the text's longest words with
-    // room to spare, and three of them, as a long text elsewhere keeps. Worked out back to the
-    // usual size, the program's size then scales them with the rest of the window, whatever the
-    // size it is opened at.
+    // least, lines of some two dozen, which hold the text's longest words
+    // with room to spare, and three of them, as a long text elsewhere keeps.
+    // Worked out back to the usual size, the program's size then scales them
+    // with the rest of the window, whatever the size it is opened at.
     QTextEdit& text = *m_ui->EdExplicacio;
     const QFontMetrics lletra = text.fontMetrics();
     const int escala = ui::Escala();

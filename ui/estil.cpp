@@ -56,7 +56,7 @@ QSize Estil::sizeFromContents(ContentsType tipus, const QStyleOption* opcio, con
 {
     const QSize propia = QProxyStyle::sizeFromContents(tipus, opcio, mida, control);
     if (tipus == CT_RadioButton || tipus == CT_CheckBox) {
-        const int costat = AEscala(CostatDUnaTria);
+        const int costat = CostatDUnDit();
         return propia.expandedTo(QSize(costat, costat));
     }
     // A key that shows only its caption, as the number pad's "Esborra",
@@ -85,8 +85,8 @@ QRect Estil::subElementRect(SubElement element, const QStyleOption* opcio,
         return lloc;
     lloc.setTop(opcio->rect.top());
     lloc.setBottom(opcio->rect.bottom());
-    lloc.setWidth(std::min(std::max(lloc.width(), AEscala(CostatDUnaTria)),
-                           opcio->rect.right() + 1 - lloc.left()));
+    lloc.setWidth(
+        std::min(std::max(lloc.width(), CostatDUnDit()), opcio->rect.right() + 1 - lloc.left()));
     return lloc;
 }
 
