@@ -17,7 +17,8 @@
   // press, soon after the first and close to it, is dropped whole (no focus,
   // no click) when it lands on another control than the first did: one that
   // came or moved under the pointer, or lay beneath a dialog that has just
-  // closed. On a switch it is dropped too, or the switch would undo itself.
+  // closed, or no control at all where one was (which would take the focus
+  // away). On a switch it is dropped too, or the switch would undo itself.
   // The pad's keys, pressed twice, write twice.
   const DOBLE_PREMUDA = 600; // ms: above any system's double-click time, and a child's
   const A_PROP = 32; // CSS pixels: a fingertip's wobble
@@ -31,9 +32,9 @@
     const abans = premuda;
     const control = controlDe(event.target);
     premuda = { quan: event.timeStamp, x: event.clientX, y: event.clientY, control };
-    refusada = control !== null && abans !== null && event.timeStamp - abans.quan < DOBLE_PREMUDA &&
+    refusada = abans !== null && event.timeStamp - abans.quan < DOBLE_PREMUDA &&
       Math.hypot(event.clientX - abans.x, event.clientY - abans.y) < A_PROP &&
-      (control !== abans.control || control.classList.contains('commutador'));
+      (control !== abans.control || control?.classList.contains('commutador') === true);
     if (refusada) event.preventDefault();
   }, true);
   for (const tipus of ['mousedown', 'click']) {
