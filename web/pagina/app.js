@@ -99,6 +99,7 @@
     requestAnimationFrame(() => { regio.textContent = text; });
   };
 
+  let darrerVeredicte = '';
   const Mostra = (vista) => {
     escriu($('pregunta'), vista.Pregunta);
     $('enunciat-escrit').textContent = vista.Enunciat;
@@ -118,11 +119,13 @@
       resultat.focus();
       diu(anunci, vista.EnunciatDit);
     } else if (vista.SessioAcabada) {
-      // Said in the report, which is about to open: a screen reader may not
-      // hear a region outside a modal dialog.
-      Acaba(vista.VeredicteDit);
+      // The last verdict again, in the report that opens at once: a screen
+      // reader may not go on with a region outside a modal dialog, and the
+      // verdict may have been cut short.
+      Acaba(darrerVeredicte);
     } else if (vista.VeredicteDit !== '') {
       botons.UnaAltra.focus();
+      darrerVeredicte = vista.VeredicteDit;
       diu(anunci, vista.VeredicteDit);
     } else if (vista.Error !== '') {
       botons.UnaAltra.focus();
