@@ -19,9 +19,10 @@
   // came or moved under the pointer, or lay beneath a dialog that has just
   // closed, or no control at all where one was (which would take the focus
   // away). On a switch it is dropped too, or the switch would undo itself.
-  // The pad's keys, pressed twice, write twice.
+  // The pad's keys never move: pressed twice, or one after another however
+  // quickly, they write each time.
   const DOBLE_PREMUDA = 600; // ms: above any system's double-click time, and a child's
-  const A_PROP = 32; // CSS pixels: a fingertip's wobble
+  const A_PROP = 24; // CSS pixels: a fingertip's wobble
   let premuda = null;
   let refusada = false;
   const controlDe = (element) => {
@@ -34,7 +35,8 @@
     premuda = { quan: event.timeStamp, x: event.clientX, y: event.clientY, control };
     refusada = abans !== null && event.timeStamp - abans.quan < DOBLE_PREMUDA &&
       Math.hypot(event.clientX - abans.x, event.clientY - abans.y) < A_PROP &&
-      (control !== abans.control || control?.classList.contains('commutador') === true);
+      (control !== abans.control || control?.classList.contains('commutador') === true) &&
+      !(control?.closest('#teclat') && abans.control?.closest('#teclat'));
     if (refusada) event.preventDefault();
   }, true);
   for (const tipus of ['mousedown', 'click']) {
@@ -55,6 +57,13 @@
   // An element of class "lloc" keeps its room while hidden, and its last
   // text, so that nothing below it moves under the learner's pointer.
   const mostra = (element, visible) => { element.hidden = !visible; };
+  // The on-screen keyboard hides the foot of the layout's viewport, which
+  // keeps its height: a dialog fits what is seen.
+  if (window.visualViewport) {
+    const ajusta = () => document.documentElement.style.setProperty('--alt-visible', `${visualViewport.height}px`);
+    visualViewport.addEventListener('resize', ajusta);
+    ajusta();
+  }
   const escriu = (element, text) => {
     if (text !== '' || !element.classList.contains('lloc')) element.textContent = text;
     mostra(element, text !== '');

@@ -183,3 +183,28 @@ describe('a double click or a double tap acts once', () => {
     }
   }
 });
+
+describe('the pad\'s keys write at every press, however quick', () => {
+  // Each: the keys pressed and where on them, as a fraction of their width.
+  const casos = [
+    { nom: 'one key twice', tecles: [['4', 0.5], ['4', 0.5]], escrit: '44' },
+    { nom: 'two neighbours, close to the edge between them', tecles: [['4', 0.95], ['5', 0.05]], escrit: '45' },
+  ];
+  for (const tactil of [false, true]) {
+    for (const cas of casos) {
+      test(`${cas.nom}, by ${tactil ? 'touch' : 'mouse'}`, async () => {
+        const { pagina, context } = await obre(nav, urlDelFitxer, { tactil, amplada: 360, alcada: 640 });
+        await entra(pagina, '', { una: 7, tipus: 0 });
+        if (!tactil) await prem(pagina, 'b-teclat');
+        for (const [tecla, on] of cas.tecles) {
+          const caixa = await pagina.locator(`[data-tecla="${tecla}"]`).boundingBox();
+          const [x, y] = [caixa.x + caixa.width * on, caixa.y + caixa.height / 2];
+          if (tactil) await pagina.touchscreen.tap(x, y);
+          else await pagina.mouse.click(x, y);
+        }
+        assert.equal(await pagina.inputValue('#resultat'), cas.escrit);
+        await context.close();
+      });
+    }
+  }
+});
