@@ -57,13 +57,6 @@
   // An element of class "lloc" keeps its room while hidden, and its last
   // text, so that nothing below it moves under the learner's pointer.
   const mostra = (element, visible) => { element.hidden = !visible; };
-  // The on-screen keyboard hides the foot of the layout's viewport, which
-  // keeps its height: a dialog fits what is seen.
-  if (window.visualViewport) {
-    const ajusta = () => document.documentElement.style.setProperty('--alt-visible', `${visualViewport.height}px`);
-    visualViewport.addEventListener('resize', ajusta);
-    ajusta();
-  }
   const escriu = (element, text) => {
     if (text !== '' || !element.classList.contains('lloc')) element.textContent = text;
     mostra(element, text !== '');
@@ -71,6 +64,14 @@
   // Shown and not hidden, in every engine the page runs in.
   const esVeu = (element) => element.getClientRects().length > 0 &&
     getComputedStyle(element).visibility === 'visible';
+
+  // The on-screen keyboard hides the foot of the layout's viewport, which
+  // keeps its height: a dialog fits what is seen.
+  if (window.visualViewport) {
+    const ajusta = () => document.documentElement.style.setProperty('--alt-visible', `${visualViewport.height}px`);
+    visualViewport.addEventListener('resize', ajusta);
+    ajusta();
+  }
 
   // ---- Modal dialogs: one at a time, each from its design state. What
   // follows a dialog runs as its closing button's click ends, before the
