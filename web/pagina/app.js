@@ -13,23 +13,40 @@
   let programa = null;
   let finestraMostrada = false;
 
-  // A control that has just come into view ignores a pointer's click for a
-  // moment: the second click of a double click, or of a double tap, would
-  // otherwise press it unseen and hide the answer to the first.
-  const ESPERA_EN_APAREIXER = 400;
-  const aparicions = new WeakMap();
-  const apareix = (element) => aparicions.set(element, performance.now());
-  document.addEventListener('click', (event) => {
-    if (event.detail === 0) return; // the keyboard's, which sees what it presses
-    const control = event.target.closest('button, input, label');
-    if (!control) return;
-    const objectiu = control.control || control;
-    const quan = aparicions.get(objectiu) ?? aparicions.get(control);
-    if (quan !== undefined && performance.now() - quan < ESPERA_EN_APAREIXER) {
+  // A double click or a double tap acts once, as on the desktop. Its second
+  // press, soon after the first and close to it, is dropped whole (no focus,
+  // no click) when it lands on another control than the first did: one that
+  // came or moved under the pointer, or lay beneath a dialog that has just
+  // closed, or no control at all where one was (which would take the focus
+  // away). On a switch it is dropped too, or the switch would undo itself.
+  // The pad's keys never move: pressed twice, or one after another however
+  // quickly, they write each time.
+  const DOBLE_PREMUDA = 600; // ms: above any system's double-click time, and a child's
+  const A_PROP = 24; // CSS pixels: a fingertip's wobble
+  let premuda = null;
+  let refusada = false;
+  const controlDe = (element) => {
+    const control = element instanceof Element ? element.closest('button, input, label') : null;
+    return control?.control ?? control;
+  };
+  document.addEventListener('pointerdown', (event) => {
+    const abans = premuda;
+    const control = controlDe(event.target);
+    premuda = { quan: event.timeStamp, x: event.clientX, y: event.clientY, control };
+    refusada = abans !== null && event.timeStamp - abans.quan < DOBLE_PREMUDA &&
+      Math.hypot(event.clientX - abans.x, event.clientY - abans.y) < A_PROP &&
+      (control !== abans.control || control?.classList.contains('commutador') === true) &&
+      !(control?.closest('#teclat') && abans.control?.closest('#teclat'));
+    if (refusada) event.preventDefault();
+  }, true);
+  for (const tipus of ['mousedown', 'click']) {
+    document.addEventListener(tipus, (event) => {
+      // A click with no count is the keyboard's, which sees what it presses.
+      if (!refusada || (tipus === 'click' && event.detail === 0)) return;
       event.preventDefault();
       event.stopImmediatePropagation();
-    }
-  }, true);
+    }, true);
+  }
 
   // Likewise a key held down presses once: its repeats would press the
   // button the focus has just moved to.
@@ -37,21 +54,47 @@
     if (event.repeat && (event.key === 'Enter' || event.key === ' ')) event.preventDefault();
   }, true);
 
-  const mostra = (element, visible) => {
-    if (visible && element.hidden) apareix(element);
-    element.hidden = !visible;
-  };
+  // An element of class "lloc" keeps its room while hidden, and its last
+  // text, so that nothing below it moves under the learner's pointer.
+  const mostra = (element, visible) => { element.hidden = !visible; };
   const escriu = (element, text) => {
-    element.textContent = text;
+    if (text !== '' || !element.classList.contains('lloc')) element.textContent = text;
     mostra(element, text !== '');
   };
+  // Shown and not hidden, in every engine the page runs in.
+  const esVeu = (element) => element.getClientRects().length > 0 &&
+    getComputedStyle(element).visibility === 'visible';
 
-  // ---- Modal dialogs: one at a time, each from its design state.
+  // The on-screen keyboard hides the foot of the layout's viewport, which
+  // keeps its height: a dialog fits what is seen.
+  if (window.visualViewport) {
+    const ajusta = () => document.documentElement.style.setProperty('--alt-visible', `${visualViewport.height}px`);
+    visualViewport.addEventListener('resize', ajusta);
+    ajusta();
+  }
+
+  // ---- Modal dialogs: one at a time, each from its design state. What
+  // follows a dialog runs as its closing button's click ends, before the
+  // dialog says it closed: inside the tap, so that the focus lands (WebKit
+  // drops a focus given later) and a phone raises its keyboard for it.
+  const tancaments = new Map();
   const obreModal = (dialeg) => new Promise((resol) => {
-    dialeg.addEventListener('close', () => resol(), { once: true });
+    tancaments.set(dialeg, resol);
     dialeg.showModal();
-    for (const control of dialeg.querySelectorAll('button, input')) apareix(control);
   });
+  const tanca = (dialeg) => {
+    dialeg.close();
+    tancaments.get(dialeg)?.();
+    tancaments.delete(dialeg);
+  };
+  // Esc does nothing in a dialog, as on the desktop: a child pressing it by
+  // mistake must not throw a choice away.
+  for (const dialeg of document.querySelectorAll('dialog')) {
+    dialeg.addEventListener('cancel', (event) => event.preventDefault());
+  }
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && document.querySelector('dialog[open]')) event.preventDefault();
+  }, true);
 
   // ---- The drill.
   const taula = $('taula');
@@ -66,6 +109,7 @@
     requestAnimationFrame(() => { regio.textContent = text; });
   };
 
+  let darrerVeredicte = '';
   const Mostra = (vista) => {
     escriu($('pregunta'), vista.Pregunta);
     $('enunciat-escrit').textContent = vista.Enunciat;
@@ -78,18 +122,34 @@
     $('encerts').textContent = vista.Encerts;
     for (const [nom, boto] of Object.entries(botons)) mostra(boto, vista[nom]);
     for (const tecla of teclat.querySelectorAll('button')) tecla.disabled = !vista.DAcord;
+    // The verdict takes the pad's room while the pad can write nothing.
+    teclat.classList.toggle('en-repos', !vista.DAcord);
     if (vista.Nova) {
       resultat.value = '';
       resultat.focus();
       diu(anunci, vista.EnunciatDit);
+    } else if (vista.SessioAcabada) {
+      // The last verdict again, in the report that opens at once: a screen
+      // reader may not go on with a region outside a modal dialog, and the
+      // verdict may have been cut short.
+      Acaba(darrerVeredicte);
     } else if (vista.VeredicteDit !== '') {
       botons.UnaAltra.focus();
+      darrerVeredicte = vista.VeredicteDit;
       diu(anunci, vista.VeredicteDit);
     } else if (vista.Error !== '') {
       botons.UnaAltra.focus();
       diu(anunci, vista.Error);
     }
-    if (vista.SessioAcabada) Acaba();
+  };
+
+  // The drill's control that had the focus last, for the focus to go back to
+  // once a command of the bar is done.
+  let focusDelExercici = resultat;
+  taula.addEventListener('focusin', (event) => { focusDelExercici = event.target; });
+  const TornaAlExercici = () => {
+    const lloc = esVeu(focusDelExercici) && !focusDelExercici.disabled ? focusDelExercici : resultat;
+    lloc.focus({ preventScroll: true });
   };
 
   const FormActivate = () => Mostra(programa.Inicia());
@@ -141,16 +201,21 @@
   });
   const MostraTeclat = (visible) => {
     mostra(teclat, visible);
+    taula.classList.toggle('amb-teclat', visible);
     $('b-teclat').setAttribute('aria-pressed', String(visible));
     // With the pad the device's own keyboard stays down.
     resultat.inputMode = visible ? 'none' : 'numeric';
   };
-  $('b-teclat').addEventListener('click', () => MostraTeclat(teclat.hidden));
+  // Then typing goes on in the answer field, as after the desktop's menu.
+  $('b-teclat').addEventListener('click', () => {
+    MostraTeclat(teclat.hidden);
+    TornaAlExercici();
+  });
 
   // ---- The dialogs and the commands that show them.
   const TancaAmb = (boto, dialeg, abans) => $(boto).addEventListener('click', () => {
     if (abans) abans();
-    $(dialeg).close();
+    tanca($(dialeg));
   });
 
   const ActNom = async () => {
@@ -206,12 +271,8 @@
     const tipus = programa.TipusPreguntes();
     mostra($('pn-taules'), false);
     selecciona('general', -1);
-    const apareixent = $('rg-tipus').hidden;
     mostra($('rg-tipus'), true);
     selecciona('tipus', tipus);
-    // Arriving, the order's group takes the focus, so that a screen reader
-    // says it is there; the arrows then still move among the tables.
-    if (apareixent) grup('tipus')[tipus].focus();
   });
   for (const r of grup('tipus')) {
     r.addEventListener('change', () => programa.PosaTipusPreguntes(seleccio('tipus')));
@@ -234,7 +295,8 @@
     }
   });
 
-  const MostraInforme = async () => {
+  // `veredicte`: what the last answer got, said before the report.
+  const MostraInforme = async (veredicte = '') => {
     const informe = programa.Informe();
     $('lb-comentari').textContent = informe.Comentari;
     $('lb-tipus-taula').textContent = informe.TipusTaula;
@@ -243,28 +305,29 @@
     escriu($('lb-per-repassar'), informe.PerRepassar);
     const obert = obreModal($('d-informe'));
     $('bt-tancar-informe').focus();
-    diu($('informe-dit'), informe.InformeDit);
+    diu($('informe-dit'), veredicte === '' ? informe.InformeDit : `${veredicte} ${informe.InformeDit}`);
     await obert;
     $('informe-dit').textContent = '';
   };
   TancaAmb('bt-tancar-informe', 'd-informe');
 
-  // The program ends: the report, then a farewell in place of the drill.
-  const ActSortirExecute = async () => {
-    await MostraInforme();
+  // The program ends: the report, then a farewell in place of the window,
+  // with none of its commands.
+  const ActSortirExecute = async (veredicte) => {
+    await MostraInforme(veredicte);
     mostra(taula, false);
-    mostra($('ajuda'), false);
-    for (const boto of document.querySelectorAll('.barra button')) boto.disabled = true;
+    MostraAjuda(false);
+    mostra($('barra'), false);
     mostra($('acabat'), true);
     $('b-torna-a-obrir').focus();
   };
   let acabant = false;
-  const Acaba = () => {
+  const Acaba = (veredicte) => {
     if (acabant) return;
     acabant = true;
-    ActSortirExecute();
+    ActSortirExecute(veredicte);
   };
-  $('b-acabar').addEventListener('click', Acaba);
+  $('b-acabar').addEventListener('click', () => Acaba());
   $('b-torna-a-obrir').addEventListener('click', () => location.reload());
 
   $('b-tornar-a-comencar').addEventListener('click', async () => {
@@ -279,29 +342,37 @@
   });
   TancaAmb('bt-sobre-dacord', 'd-sobre');
 
-  // The help stays open beside the drill and starts nothing.
+  // The help stays open beside the drill, or over its lower part on a
+  // narrow screen, and starts nothing.
   const MostraAjuda = (visible) => {
     mostra($('ajuda'), visible);
+    document.body.classList.toggle('amb-ajuda', visible);
     $('b-ajuda').setAttribute('aria-expanded', String(visible));
-    if (visible) $('ajuda-titol').focus();
+    if (visible) $('ajuda-titol').focus({ preventScroll: true });
   };
-  $('b-ajuda').addEventListener('click', () => MostraAjuda($('ajuda').hidden));
+  $('b-ajuda').addEventListener('click', () => {
+    MostraAjuda($('ajuda').hidden);
+    if ($('ajuda').hidden) TornaAlExercici();
+  });
   $('b-tanca-ajuda').addEventListener('click', () => {
     MostraAjuda(false);
-    $('b-ajuda').focus();
+    TornaAlExercici();
   });
-  // Alt and a letter press the button whose caption has it marked, as the
-  // desktop's do (the spoken verdict says "prem Alt i T"), among what the
-  // learner can reach: the open dialog's, or else the page's.
+  // Alt and a letter press the control whose caption has it underlined, as
+  // the desktop's do (the spoken verdict says "prem Alt i T"), in the window
+  // the learner is in: the open dialog, else the help when the focus is in
+  // it, else the drill.
   document.addEventListener('keydown', (event) => {
     const lletra = /^Key([A-Z])$/.exec(event.code);
     if (!event.altKey || event.ctrlKey || event.metaKey || !lletra) return;
-    const ambit = document.querySelector('dialog[open]') ?? document;
-    const boto = [...ambit.querySelectorAll(`button[aria-keyshortcuts="Alt+${lletra[1]}"]`)]
-      .find((b) => !b.disabled && b.checkVisibility());
-    if (!boto) return;
+    const ambit = document.querySelector('dialog[open]') ??
+      document.activeElement?.closest('#ajuda') ?? $('principal');
+    const control = [...ambit.querySelectorAll(`[aria-keyshortcuts="Alt+${lletra[1]}"]`)]
+      .find((c) => !c.disabled && esVeu(c));
+    if (!control) return;
     event.preventDefault();
-    boto.click();
+    if (control.type === 'checkbox') control.focus();
+    control.click();
   });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'F1') {
@@ -328,7 +399,8 @@
     nucli = modul;
     programa = new nucli.Programa();
     OmpleTextos();
-    MostraTeclat(matchMedia('(pointer: coarse)').matches);
+    // Any touch screen, a whiteboard's too, whatever drives the pointer.
+    MostraTeclat(navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches);
     mostra($('carregant'), false);
     await ActNom();
     await ActOpcions();
@@ -337,12 +409,27 @@
     FormActivate();
   };
 
+  // An engine with no WebAssembly, or one that refuses it (an old Safari,
+  // an iPad in Lockdown Mode), says so rather than wait for ever.
+  const NoPotFuncionar = () => {
+    mostra($('carregant'), false);
+    mostra($('sense-wasm'), true);
+  };
+
   // Offline once installed from a web host; a file opened from a disk needs
   // nothing more.
   if (document.querySelector('link[rel="manifest"]') && 'serviceWorker' in navigator &&
       location.protocol.startsWith('http')) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
+  if (typeof WebAssembly !== 'object') {
+    NoPotFuncionar();
+    return;
+  }
   const wasm = Uint8Array.from(atob(window.XifroletWasm), (c) => c.charCodeAt(0));
-  window.XifroletNucli({ wasmBinary: wasm }).then(Inicia);
+  try {
+    window.XifroletNucli({ wasmBinary: wasm }).then(Inicia, NoPotFuncionar);
+  } catch {
+    NoPotFuncionar();
+  }
 })();

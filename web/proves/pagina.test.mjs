@@ -129,7 +129,7 @@ async function jugaUnaMica(pagina) {
   await respon(pagina, (a, b) => a * b);
   await pagina.keyboard.press('Enter');
   await pagina.click('#b-sobre');
-  await pagina.keyboard.press('Escape');
+  await pagina.keyboard.press('Enter');
   await pagina.waitForFunction(() => document.activeElement?.id === 'resultat');
 }
 

@@ -192,7 +192,10 @@ test('the name and About each start a new session; the help starts none', async 
   assert.equal(await text(pagina, '#sobre-producte'), 'Xifrolles');
   assert.match(await text(pagina, '#sobre-versio'), /^Versió \d+\.\d+\.$/);
   assert.equal(await pagina.getAttribute('#sobre-icona', 'alt'), 'Icona de les xifrolles');
+  // Esc does nothing, as on the desktop; "D'acord" closes it.
   await pagina.keyboard.press('Escape');
+  assert.equal(await visible(pagina, '#d-sobre'), true);
+  await pagina.keyboard.press('Enter');
   await novaSessio(pagina);
   assert.deepEqual(await enunciat(pagina), [4, 0]);
   assert.equal(await text(pagina, '#total'), 'Has fet 0 multiplicacions.');
