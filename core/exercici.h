@@ -105,14 +105,14 @@ public:
 
     // Session start: tallies back to none, and the first question.
     Vista Inicia();
+    // Each command below that is not offered changes nothing: it answers the
+    // view as it stands, its `Nova` and `SessioAcabada` false.
     // "D'acord": checks `text` as typed. An empty answer changes nothing.
     Vista Comprova(std::string_view text);
     // "Tornar-hi": the same question again.
     Vista TornaHi();
     // "Una altra": the next question, or the end of the table.
     Vista UnaAltra();
-    // A command that is not offered changes nothing: it answers the view as
-    // it stands.
     // Enter in the answer field: "D'acord" while a question waits, "Una
     // altra" after a check.
     Vista Enter(std::string_view text);

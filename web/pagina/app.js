@@ -188,7 +188,9 @@
     await obreModal(tria);
     if (nucli.IniciaSessioEnTancar(nucli.Ordre.TriaDeTaules, finestraMostrada)) FormActivate();
   };
-  for (const r of grup('general')) r.addEventListener('change', () => MostraTria(programa.TriaGeneral(seleccio('general'))));
+  for (const r of grup('general')) {
+    r.addEventListener('change', () => MostraTria(programa.TriaGeneral(seleccio('general'))));
+  }
   for (const r of grup('taula')) r.addEventListener('change', () => {
     const apareixent = $('rg-tipus').hidden;
     const { Tipus: tipus } = MostraTria(programa.TriaTaula(seleccio('taula')));
@@ -197,12 +199,15 @@
     if (apareixent) grup('tipus')[tipus].focus();
   });
   for (let t = 0; t < 10; ++t) {
-    for (const r of grup(`pes${t}`)) r.addEventListener('change', () => MostraTria(programa.TriaPes(t, seleccio(`pes${t}`))));
+    for (const r of grup(`pes${t}`)) {
+      r.addEventListener('change', () => MostraTria(programa.TriaPes(t, seleccio(`pes${t}`))));
+    }
   }
   for (const r of grup('tipus')) {
     r.addEventListener('change', () => MostraTria(programa.TriaTipus(seleccio('tipus'))));
   }
-  $('cb-torna').addEventListener('change', () => MostraTria(programa.MarcaTornaAPreguntar($('cb-torna').checked)));
+  $('cb-torna').addEventListener('change',
+    () => MostraTria(programa.MarcaTornaAPreguntar($('cb-torna').checked)));
   // Esc leaves the choice open, as the desktop's dialogs do.
   tria.addEventListener('cancel', (event) => {
     if (!MostraTria(programa.EscTria()).Tancada) event.preventDefault();
