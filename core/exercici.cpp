@@ -14,10 +14,10 @@ bool IniciaSessioEnTancar(Ordre ordre, bool finestraMostrada)
         // At start-up the window's first appearance starts it.
         return finestraMostrada;
     case Ordre::TornarAComencar:
-    case Ordre::Acabar:
     case Ordre::Sobre:
         return true;
     case Ordre::TriaDeTaules:
+    case Ordre::Acabar:
     case Ordre::ComFunciona:
         break;
     }
@@ -26,13 +26,14 @@ bool IniciaSessioEnTancar(Ordre ordre, bool finestraMostrada)
 
 std::string FiltraResposta(std::string_view text)
 {
-    if (text.empty() || (text.back() >= '0' && text.back() <= '9'))
-        return std::string(text);
-    // Back over the continuation bytes to where the last code point starts.
-    std::size_t inici = text.size() - 1;
-    while (inici > 0 && (static_cast<unsigned char>(text[inici]) & 0xC0) == 0x80)
-        --inici;
-    return std::string(text.substr(0, inici));
+    while (!text.empty() && (text.back() < '0' || text.back() > '9')) {
+        // Back over the continuation bytes to where the last code point starts.
+        std::size_t inici = text.size() - 1;
+        while (inici > 0 && (static_cast<unsigned char>(text[inici]) & 0xC0) == 0x80)
+            --inici;
+        text = text.substr(0, inici);
+    }
+    return std::string(text);
 }
 
 Exercici::Exercici(Sessio& sessio) : m_sessio(sessio) {}
@@ -76,14 +77,17 @@ Vista Exercici::Posa(Pas pas)
     return vista;
 }
 
+Vista Exercici::Igual()
+{
+    m_vista.Nova = false;
+    m_vista.SessioAcabada = false;
+    return m_vista;
+}
+
 Vista Exercici::Comprova(std::string_view text)
 {
-    if (m_vista.Pas != Pas::Preguntant)
-        return m_vista;
-    if (text.empty()) {
-        m_vista.Nova = false;
-        return m_vista;
-    }
+    if (m_vista.Pas != Pas::Preguntant || text.empty())
+        return Igual();
     const auto valor = ConverteixEnter(text);
     if (!valor) {
         m_vista = Posa(Pas::NoEsEnter);
@@ -114,7 +118,7 @@ Vista Exercici::Comprova(std::string_view text)
 Vista Exercici::TornaHi()
 {
     if (!m_vista.TornarHi)
-        return m_vista;
+        return Igual();
     m_vista = Posa(Pas::Preguntant);
     m_vista.Nova = true;
     return m_vista;
@@ -123,7 +127,7 @@ Vista Exercici::TornaHi()
 Vista Exercici::UnaAltra()
 {
     if (!m_vista.UnaAltra)
-        return m_vista;
+        return Igual();
     return Pregunta();
 }
 

@@ -62,10 +62,14 @@ struct Vista {
     bool DAcord = false;
     bool TornarHi = false;
     bool UnaAltra = false;
-    // Whether this action ended the session (the table is done).
+    // The two below say what this action did, once: an action that was
+    // refused or changed nothing answers both false, whatever came before.
+    // Whether this action ended the session (the table is done): the report
+    // follows.
     bool SessioAcabada = false;
-    // Whether this action posed a question afresh (a new one or the same one
-    // again): the answer field empties and takes the keyboard.
+    // Whether this action posed a question, a new one or the same one again:
+    // the statement shows afresh, the answer field empties and takes the
+    // keyboard, and a screen reader says the statement.
     bool Nova = false;
 
     friend bool operator==(const Vista&, const Vista&) = default;
@@ -83,14 +87,16 @@ enum class Ordre {
 
 // Whether a new session starts once `ordre`'s dialogs have closed, given
 // whether the drill window had already appeared. A session starts when the
-// window first appears, then after the name, About and the report, and once
-// after Restart's report and table choice; never for help, which is no
-// dialog, nor when the window is only minimised, restored or switched to.
+// window first appears, then after the name and About, and once after
+// Restart's report and table choice; never after "Acabar"'s report, which
+// the program's end follows, nor for help, which is no dialog, nor when the
+// window is only minimised, restored or switched to.
 bool IniciaSessioEnTancar(Ordre ordre, bool finestraMostrada);
 
-// The answer field's filter, as the learner types or pastes: a last
-// character that is not a digit is dropped, a whole code point however many
-// bytes it takes.
+// The answer field's filter, as the learner types or pastes: what ends in
+// characters that are not digits loses them, each a whole code point however
+// many bytes it takes, so that the text kept ends in a digit or is empty.
+// Filtered again, it stays as it is.
 std::string FiltraResposta(std::string_view text);
 
 class Exercici {
@@ -99,6 +105,8 @@ public:
 
     // Session start: tallies back to none, and the first question.
     Vista Inicia();
+    // Each command below that is not offered changes nothing: it answers the
+    // view as it stands, its `Nova` and `SessioAcabada` false.
     // "D'acord": checks `text` as typed. An empty answer changes nothing.
     Vista Comprova(std::string_view text);
     // "Tornar-hi": the same question again.
@@ -113,6 +121,8 @@ public:
 
 private:
     Vista Posa(Pas pas);
+    // The view as it stands, with nothing done.
+    Vista Igual();
     Vista Pregunta();
 
     Sessio& m_sessio;

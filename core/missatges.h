@@ -13,8 +13,10 @@
 
 namespace xifrolet {
 
-// Every sentence the program shows or has a screen reader say, in UTF-8,
-// made whole from what the session answers.
+// Every sentence the program makes from what the session answers, in UTF-8,
+// as it shows them or has a screen reader say them. The fixed captions and
+// texts of each window are in its design (forms/*.ui, and the page's
+// web/pagina/index.html), and the help, in core/ajuda.h.
 
 // The drill window.
 std::string TextPregunta(const Dades& dades);

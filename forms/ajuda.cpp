@@ -5,6 +5,7 @@
 
 #include "ui_ajuda.h"
 
+#include "core/ajuda.h"
 #include "ui/ampliacio.h"
 #include "ui/costat.h"
 #include "ui/encaix.h"
@@ -35,6 +36,7 @@ TFAjuda::TFAjuda(QWidget* parent, ALaVista aLaVista)
     : QDialog(parent), m_ui(std::make_unique<Ui::TFAjuda>()), m_aLaVista(std::move(aLaVista))
 {
     m_ui->setupUi(this);
+    m_ui->EdExplicacio->setHtml(QString::fromStdString(TextAjuda(Frontal::Escriptori)));
     // Lines of some sixty letters, a width of the window's design; at its
     // least, lines of some two dozen, which hold the text's longest words
     // with room to spare, and three of them, as a long text elsewhere keeps.

@@ -15,10 +15,12 @@ class TFAjuda;
 
 namespace xifrolet {
 
-// How the program works, for the child and the adult beside it. It is not
+// How the program works, for the child and the adult beside it, the text
+// the page shows too, worded for the desktop (core/ajuda.h). It is not
 // modal: it stays open beside the drill, and neither opening it, nor going
 // back to the main window, nor closing it starts a new session. Esc closes
-// it, unlike the other windows: it holds nothing the learner could lose.
+// it, unlike the program's dialogs (ui::Dialeg) and its main window: it
+// holds nothing the learner could lose.
 class TFAjuda : public QDialog {
     Q_OBJECT
 public:

@@ -24,6 +24,7 @@
 #include "ui/teclatnumeric.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 
@@ -68,8 +69,13 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
 
     m_ui->PnTeclat->EscriuA(*m_ui->EResultat);
     connect(m_ui->ActTeclat, &QAction::toggled, this, &TForm1::ActTeclatExecute);
-    m_ampliacio =
-        new ui::Ampliacio(*this, *m_ui->ActAmplia, *m_ui->ActRedueix, *m_ui->ActMidaNormal);
+    m_ampliacio = new ui::Ampliacio(
+        *this, *m_ui->ActAmplia, *m_ui->ActRedueix, *m_ui->ActMidaNormal,
+        {[](int percent) {
+             return QString::fromStdString(percent == 0 ? TextJaEsLaMidaMesGran()
+                                                        : TextNoEsPotAmpliar(percent));
+         },
+         [](int percent) { return QString::fromStdString(MotiuBreuDeNoAmpliar(percent)); }});
     // A tip left from before points where nothing is at the new size.
     connect(&ui::Mida::DelPrograma(), &ui::Mida::Canviada, this, [] { QToolTip::hideText(); });
     m_ui->ActTeclat->setChecked(ui::TeclatNumeric::HiHaPantallaTactil());
@@ -193,8 +199,11 @@ void TForm1::EResultatChange(const QString& text)
 {
     const std::string escrit = text.toStdString();
     const std::string filtrat = FiltraResposta(escrit);
-    if (filtrat != escrit)
-        m_ui->EResultat->setText(QString::fromStdString(filtrat));
+    if (filtrat == escrit)
+        return;
+    // What the filter keeps, it keeps as it is: nothing to filter again.
+    const QSignalBlocker callat(m_ui->EResultat);
+    m_ui->EResultat->setText(QString::fromStdString(filtrat));
 }
 
 void TForm1::EResultatReturn()

@@ -3,6 +3,17 @@
 
 #pragma once
 
+// The drill window, TForm1: the main window a child practises in. It shows
+// one product at a time ("6 x 7"), the answer field and the number pad, the
+// praise or consolation with the tallies, the hint after a second miss, and
+// the commands: "D'acord", "Tornar-hi", "Una altra", and in the menus and the
+// toolbar the name, "Tornar a començar", "Acabar", the sizes and the help.
+// The drill's flow is not here: each handler asks the core's `Exercici`
+// (core/exercici.h) and shows the `Vista` it answers, in `Mostra` alone; the
+// table choice's rules are `TriaDeTaules`'s (core/tria.h), and when a session
+// starts is `IniciaSessioEnTancar`'s. The size every window shows at, and
+// what grows or shrinks with it, belongs to ui/mida and the layer around it.
+
 #include "core/exercici.h"
 #include "ui/finestraprincipal.h"
 

@@ -6,16 +6,17 @@
 #include "ui_tria.h"
 
 #include "core/missatges.h"
-#include "core/sessio.h"
 #include "ui/encaix.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace xifrolet {
 
 TFTria::TFTria(Sessio& sessio, QWidget* parent)
-    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFTria>()), m_sessio(sessio)
+    : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFTria>()), m_tria(sessio)
 {
     Munta(*m_ui);
     move(13, 57); // where it first appears on the screen
@@ -28,6 +29,10 @@ TFTria::TFTria(Sessio& sessio, QWidget* parent)
         setTabOrder(darrer, m_ui->CBTornaAPreguntar);
     connect(m_ui->RGGeneral, &ui::GrupRadio::clicked, this, &TFTria::RGGeneralClick);
     connect(m_ui->RGTaules, &ui::GrupRadio::clicked, this, &TFTria::RGTaulesClick);
+    const auto grups = GrupsDePes();
+    for (std::size_t taula = 0; taula < grups.size(); ++taula)
+        connect(grups[taula], &ui::GrupRadio::clicked, this,
+                [this, taula] { RGPesClick(static_cast<int>(taula)); });
     connect(m_ui->RGTipusPreguntes, &ui::GrupRadio::clicked, this, &TFTria::RGTipusPreguntesClick);
     connect(m_ui->CBTornaAPreguntar, &QCheckBox::clicked, this, &TFTria::CBTornaAPreguntarClick);
     connect(m_ui->BtDAcord, &QPushButton::clicked, this, &TFTria::BtDAcordClick);
@@ -41,85 +46,76 @@ std::array<ui::GrupRadio*, 10> TFTria::GrupsDePes() const
             m_ui->RG5, m_ui->RG6, m_ui->RG7, m_ui->RG8, m_ui->RG9};
 }
 
-void TFTria::PesosIguals()
-{
-    m_sessio.PesosIguals();
-}
-
 void TFTria::FormActivate()
 {
-    PesosIguals();
-    m_ui->RGGeneral->setItemIndex(-1);
-    m_sessio.PosaTipusPreguntes(PerOrdre);
-    ReiniciaTaules();
-    // Unlike the other choices, this one stays as the learner left it.
-    m_ui->CBTornaAPreguntar->setChecked(m_sessio.dades().TornaAPreguntar);
+    Mostra(m_tria.Obre());
 }
 
-void TFTria::ReiniciaTaules()
+void TFTria::Mostra(const VistaDeTria& vista)
 {
-    m_ui->PnTaules->hide();
-    for (ui::GrupRadio* grup : GrupsDePes())
-        grup->setItemIndex(Molt);
-    m_ui->RGTipusPreguntes->hide();
-    m_sessio.TriaDiversesTaules();
+    m_ui->RGGeneral->setItemIndex(vista.General);
+    const auto* item = std::find(OrdreTaules.begin(), OrdreTaules.end(), vista.Taula);
+    m_ui->RGTaules->setItemIndex(
+        item == OrdreTaules.end() ? -1 : static_cast<int>(item - OrdreTaules.begin()));
+    const auto grups = GrupsDePes();
+    for (std::size_t taula = 0; taula < grups.size(); ++taula)
+        grups[taula]->setItemIndex(vista.Pes[taula]);
+    m_ui->RGTipusPreguntes->setItemIndex(vista.Tipus);
+    m_ui->CBTornaAPreguntar->setChecked(vista.TornaAPreguntar);
+    // What goes hides first, so that the dialog never holds both at once.
+    const bool creix = (vista.Pesos && m_ui->PnTaules->isHidden()) ||
+                       (vista.Ordre && m_ui->RGTipusPreguntes->isHidden());
+    if (!vista.Pesos)
+        m_ui->PnTaules->hide();
+    if (!vista.Ordre)
+        m_ui->RGTipusPreguntes->hide();
+    if (vista.Pesos)
+        m_ui->PnTaules->show();
+    if (vista.Ordre)
+        m_ui->RGTipusPreguntes->show();
+    // Grown by the tables or the order, it may no longer fit on a small
+    // screen.
+    if (creix)
+        ui::CapALaPantalla(*this);
+    if (vista.Tancada)
+        accept();
 }
 
 void TFTria::RGGeneralClick()
 {
-    if (m_ui->RGGeneral->itemIndex() == 0) {
-        ReiniciaTaules();
-    } else {
-        m_ui->PnTaules->show();
-        m_ui->RGTipusPreguntes->hide();
-        m_sessio.TriaDiversesTaules();
-        // Grown by the tables, it may no longer fit on a small screen.
-        ui::CapALaPantalla(*this);
-    }
-    m_ui->RGTaules->setItemIndex(-1);
+    Mostra(m_tria.TriaGeneral(m_ui->RGGeneral->itemIndex()));
 }
 
 void TFTria::RGTaulesClick()
 {
-    m_sessio.TriaUnaTaula(OrdreTaules[m_ui->RGTaules->itemIndex()]);
-    const std::uint16_t tipus = m_sessio.dades().TipusPreguntes;
-    m_ui->PnTaules->hide();
-    m_ui->RGGeneral->setItemIndex(-1);
     const bool apareix = m_ui->RGTipusPreguntes->isHidden();
-    m_ui->RGTipusPreguntes->show();
-    m_ui->RGTipusPreguntes->setItemIndex(tipus);
-    ui::CapALaPantalla(*this);
+    const VistaDeTria vista = m_tria.TriaTaula(OrdreTaules[m_ui->RGTaules->itemIndex()]);
+    Mostra(vista);
     // The group comes into view with the first table chosen, by Space or a
     // click; the focus goes to it so that a screen reader says so. The arrows,
     // which then change the table, leave the focus among the tables.
-    if (apareix)
-        m_ui->RGTipusPreguntes->boto(tipus)->setFocus(Qt::TabFocusReason);
+    if (apareix && vista.Ordre)
+        m_ui->RGTipusPreguntes->boto(vista.Tipus)->setFocus(Qt::TabFocusReason);
+}
+
+void TFTria::RGPesClick(int taula)
+{
+    Mostra(m_tria.TriaPes(taula, GrupsDePes()[taula]->itemIndex()));
 }
 
 void TFTria::RGTipusPreguntesClick()
 {
-    m_sessio.PosaTipusPreguntes(static_cast<TipusPregunta>(m_ui->RGTipusPreguntes->itemIndex()));
+    Mostra(m_tria.TriaTipus(m_ui->RGTipusPreguntes->itemIndex()));
 }
 
 void TFTria::CBTornaAPreguntarClick()
 {
-    m_sessio.PosaTornaAPreguntar(m_ui->CBTornaAPreguntar->isChecked());
+    Mostra(m_tria.MarcaTornaAPreguntar(m_ui->CBTornaAPreguntar->isChecked()));
 }
 
 void TFTria::BtDAcordClick()
 {
-    if (m_ui->RGTaules->itemIndex() < 0) {
-        if (m_ui->RGGeneral->itemIndex() == 0) {
-            PesosIguals();
-        } else {
-            std::array<std::uint16_t, 10> pesos{};
-            const auto grups = GrupsDePes();
-            for (std::size_t taula = 0; taula < grups.size(); ++taula)
-                pesos[taula] = static_cast<std::uint16_t>(grups[taula]->itemIndex());
-            m_sessio.PosaPesos(pesos);
-        }
-    }
-    accept();
+    Mostra(m_tria.DAcord());
 }
 
 } // namespace xifrolet

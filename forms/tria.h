@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/tria.h"
 #include "ui/dialeg.h"
 
 #include <array>
@@ -15,15 +16,14 @@ class TFTria;
 
 namespace xifrolet {
 
-class Sessio;
-
 namespace ui {
 class GrupRadio;
 }
 
 // Which tables to practise: all equally, some more than others, or a single
-// table in order, shuffled or at random. The choices go to the session as
-// they are clicked; closing by the frame keeps what was stored.
+// table in order, shuffled or at random. The choice's rules are the core's
+// (`TriaDeTaules`): each click goes there, and the dialog shows the view it
+// answers. Closing by the frame keeps what was stored; Esc does nothing.
 class TFTria : public ui::Dialeg {
     Q_OBJECT
 public:
@@ -40,10 +40,12 @@ protected:
     void FormActivate() override;
 
 private:
-    void PesosIguals();
-    void ReiniciaTaules();
+    // Shows what the choice answered: the dialog keeps no rule of its own.
+    void Mostra(const VistaDeTria& vista);
+
     void RGGeneralClick();
     void RGTaulesClick();
+    void RGPesClick(int taula);
     void RGTipusPreguntesClick();
     void CBTornaAPreguntarClick();
     void BtDAcordClick();
@@ -51,7 +53,7 @@ private:
     std::array<ui::GrupRadio*, 10> GrupsDePes() const;
 
     std::unique_ptr<Ui::TFTria> m_ui;
-    Sessio& m_sessio;
+    TriaDeTaules m_tria;
 };
 
 } // namespace xifrolet

@@ -335,7 +335,10 @@ QString TstAprenent::Comprova(Finestra& f, const Contestador& contestador)
         // Finished: by Finish or by a whole table; a report came first.
         if (!dialegs.contains("Informe final"))
             return "the program ended without a report";
+        // The program starts again: shown anew, and a session started by
+        // the About box, the one command that asks nothing of the learner.
         MostraIActiva(f.form);
+        TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
         novaSessio = true;
     }
     m_dialegs = contestador.vistos.size();

@@ -4,12 +4,15 @@
 // The drill's logic without any window, through the session as the windows
 // ask it: choices, question drawing in every mode, missed products asked
 // again, verdicts, what to practise, the sentences, the mark, the reading of
-// answers, and the program's own random source.
+// answers, the program's own random source, the drill's steps and the table
+// choice as the front ends show them, and the help both front ends show.
+#include "core/ajuda.h"
 #include "core/atzar.h"
 #include "core/exercici.h"
 #include "core/missatges.h"
 #include "core/sessio.h"
 #include "core/textcurt.h"
+#include "core/tria.h"
 #include "tests/suport/atzarguionat.h"
 #include "tests/suport/pista.h"
 
@@ -17,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -185,6 +189,11 @@ private slots:
     void iniciDeSessio();
     void filtreDeLaResposta_data();
     void filtreDeLaResposta();
+
+    void triaDeTaules_data();
+    void triaDeTaules();
+
+    void ajudaDiuElMateixALesDues();
 };
 
 void TstCore::valorsInicials()
@@ -1195,7 +1204,9 @@ QString NomDelPas(Pas pas)
 }
 
 // A drill's answer as a line: the step, the statement, the commands offered
-// (D'acord, Tornar-hi, Una altra) and the tallies, "errada 7 x 1 TU 1/0".
+// (D'acord, Tornar-hi, Una altra), the tallies, and what the action did once:
+// "nova" where it posed a question, "fi" where it ended the session;
+// "errada 7 x 1 TU 1/0", "preguntant 7 x 2 D 1/0 nova".
 QString Resum(const Vista& vista)
 {
     QString ordres;
@@ -1209,9 +1220,15 @@ QString Resum(const Vista& vista)
     const QRegularExpression nombres(QStringLiteral("(\\d+)"));
     const auto total = nombres.match(QString::fromStdString(vista.Total));
     const auto encerts = nombres.match(QString::fromStdString(vista.Encerts));
-    return QStringLiteral("%1 %2 %3 %4/%5")
-        .arg(NomDelPas(vista.Pas), enunciat, ordres.isEmpty() ? QStringLiteral("-") : ordres,
-             total.captured(1), encerts.captured(1));
+    QString resum =
+        QStringLiteral("%1 %2 %3 %4/%5")
+            .arg(NomDelPas(vista.Pas), enunciat, ordres.isEmpty() ? QStringLiteral("-") : ordres,
+                 total.captured(1), encerts.captured(1));
+    if (vista.Nova)
+        resum += QStringLiteral(" nova");
+    if (vista.SessioAcabada)
+        resum += QStringLiteral(" fi");
+    return resum;
 }
 
 // Does one action to the drill, as written in a row: "=42" checks 42, "E42"
@@ -1245,35 +1262,45 @@ void TstCore::passosDelExercici_data()
     // Table 7 in order: 7 x 0 first, then 7 x 1...
     QTest::newRow("encert, i Enter per a una altra")
         << false << QStringList{"=0", "E"}
-        << QStringList{"encertada 7 x 0 U 1/1", "preguntant 7 x 1 D 1/1"};
+        << QStringList{"encertada 7 x 0 U 1/1", "preguntant 7 x 1 D 1/1 nova"};
     QTest::newRow("Enter, Enter") << false << QStringList{"E0", "E5"}
-                                  << QStringList{"encertada 7 x 0 U 1/1", "preguntant 7 x 1 D 1/1"};
+                                  << QStringList{"encertada 7 x 0 U 1/1",
+                                                 "preguntant 7 x 1 D 1/1 nova"};
     QTest::newRow("errada, tornar-hi, encert")
         << false << QStringList{"=3", "T", "=0", "U"}
-        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "encertada 7 x 0 U 2/1",
-                       "preguntant 7 x 1 D 2/1"};
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0 nova",
+                       "encertada 7 x 0 U 2/1", "preguntant 7 x 1 D 2/1 nova"};
     QTest::newRow("errada, i una altra sense tornar-hi")
         << false << QStringList{"=3", "U"}
-        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 1 D 1/0"};
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 1 D 1/0 nova"};
     QTest::newRow("sense tornar a preguntar, la segona errada no dona la solucio")
         << false << QStringList{"=3", "T", "=4"}
-        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "errada 7 x 0 TU 2/0"};
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0 nova", "errada 7 x 0 TU 2/0"};
     QTest::newRow("tornant a preguntar, la segona errada dona la solucio")
         << true << QStringList{"=3", "T", "=4", "T", "=0"}
-        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0", "solucio 7 x 0 TU 2/0",
-                       "preguntant 7 x 0 D 2/0", "encertada 7 x 0 U 3/1"};
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0 nova", "solucio 7 x 0 TU 2/0",
+                       "preguntant 7 x 0 D 2/0 nova", "encertada 7 x 0 U 3/1"};
     QTest::newRow("resposta buida no canvia res")
         << false << QStringList{"=", "E", "=0"}
         << QStringList{"preguntant 7 x 0 D 0/0", "preguntant 7 x 0 D 0/0", "encertada 7 x 0 U 1/1"};
+    QTest::newRow("resposta buida despres de tornar-hi no la torna a posar")
+        << false << QStringList{"=3", "T", "=", "E"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0 nova",
+                       "preguntant 7 x 0 D 1/0", "preguntant 7 x 0 D 1/0"};
     QTest::newRow("no es un enter: nomes una altra, i no compta")
         << false << QStringList{"=99999999999", "E", "=7"}
-        << QStringList{"no es enter 7 x 0 U 0/0", "preguntant 7 x 1 D 0/0",
+        << QStringList{"no es enter 7 x 0 U 0/0", "preguntant 7 x 1 D 0/0 nova",
                        "encertada 7 x 1 U 1/1"};
+    // Refused just after a question was posed, they do not pose it again.
     QTest::newRow("ordres no oferides no fan res")
         << false << QStringList{"T", "U", "=0", "=5", "T", "E"}
         << QStringList{"preguntant 7 x 0 D 0/0", "preguntant 7 x 0 D 0/0",
                        "encertada 7 x 0 U 1/1",  "encertada 7 x 0 U 1/1",
-                       "encertada 7 x 0 U 1/1",  "preguntant 7 x 1 D 1/1"};
+                       "encertada 7 x 0 U 1/1",  "preguntant 7 x 1 D 1/1 nova"};
+    QTest::newRow("tornar-hi refusat despres de tornar-hi")
+        << false << QStringList{"=3", "T", "T", "U"}
+        << QStringList{"errada 7 x 0 TU 1/0", "preguntant 7 x 0 D 1/0 nova",
+                       "preguntant 7 x 0 D 1/0", "preguntant 7 x 0 D 1/0"};
 }
 
 void TstCore::passosDelExercici()
@@ -1283,7 +1310,7 @@ void TstCore::passosDelExercici()
     QFETCH(QStringList, vistes);
     Guionada g(UnaTaula(7, PerOrdre, torna));
     Exercici exercici(g.sessio);
-    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 7 x 0 D 0/0"));
+    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 7 x 0 D 0/0 nova"));
     QStringList vist;
     for (const QString& accio : accions)
         vist << Resum(Fes(exercici, accio));
@@ -1343,11 +1370,14 @@ void TstCore::taulaAcabadaAcabaLaSessio()
         exercici.Enter(std::to_string(3 * factor));
         vista = exercici.Enter({});
     }
-    QCOMPARE(Resum(vista), QStringLiteral("acabada 3 x 10 - 11/11"));
-    QVERIFY(vista.SessioAcabada);
-    QCOMPARE(Resum(exercici.Enter("5")), Resum(vista));
+    QCOMPARE(Resum(vista), QStringLiteral("acabada 3 x 10 - 11/11 fi"));
+    // Ended once: what comes after is refused, and ends nothing again.
+    QCOMPARE(Resum(exercici.Enter("5")), QStringLiteral("acabada 3 x 10 - 11/11"));
+    QCOMPARE(Resum(exercici.UnaAltra()), QStringLiteral("acabada 3 x 10 - 11/11"));
+    QCOMPARE(Resum(exercici.TornaHi()), QStringLiteral("acabada 3 x 10 - 11/11"));
+    QCOMPARE(Resum(exercici.Comprova("30")), QStringLiteral("acabada 3 x 10 - 11/11"));
     // A new session starts the table over.
-    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 3 x 0 D 0/0"));
+    QCOMPARE(Resum(exercici.Inicia()), QStringLiteral("preguntant 3 x 0 D 0/0 nova"));
 }
 
 void TstCore::iniciDeSessio_data()
@@ -1360,7 +1390,9 @@ void TstCore::iniciDeSessio_data()
     QTest::newRow("tria a l'arrencada") << Ordre::TriaDeTaules << false << false;
     QTest::newRow("nom") << Ordre::Nom << true << true;
     QTest::newRow("sobre") << Ordre::Sobre << true << true;
-    QTest::newRow("informe d'acabar") << Ordre::Acabar << true << true;
+    // The program ends after it: a session would be thrown away unseen.
+    QTest::newRow("informe d'acabar") << Ordre::Acabar << true << false;
+    QTest::newRow("acabar a l'arrencada") << Ordre::Acabar << false << false;
     QTest::newRow("tornar a començar, un cop") << Ordre::TornarAComencar << true << true;
     QTest::newRow("la tria dins de tornar a començar") << Ordre::TriaDeTaules << true << false;
     QTest::newRow("l'ajuda no és un diàleg") << Ordre::ComFunciona << true << false;
@@ -1394,13 +1426,222 @@ void TstCore::filtreDeLaResposta_data()
     QTest::newRow("xifra d'amplada completa") << "4７"
                                               << "4";
     QTest::newRow("fora del pla basic") << QStringLiteral("4\U0001F600") << "4";
+    // Pasted, or typed with an input method: all that ends it goes at once.
+    QTest::newRow("dues lletres al final") << "42ab"
+                                           << "42";
+    QTest::newRow("accents i emoji al final") << QStringLiteral("4a2éà\U0001F600") << "4a2";
+    QTest::newRow("nomes lletres") << "abc"
+                                   << "";
+    QTest::newRow("espai al final") << "7 "
+                                    << "7";
 }
 
 void TstCore::filtreDeLaResposta()
 {
     QFETCH(QString, escrit);
     QFETCH(QString, queda);
-    QCOMPARE(QString::fromStdString(FiltraResposta(escrit.toStdString())), queda);
+    const std::string filtrat = FiltraResposta(escrit.toStdString());
+    QCOMPARE(QString::fromStdString(filtrat), queda);
+    // What it keeps, it keeps: a front end calls it once.
+    QCOMPARE(FiltraResposta(filtrat), filtrat);
+}
+
+namespace {
+
+// The table choice's answer as a line: the item selected on top ("G0" "Totes
+// igual", "G1" "Algunes més que les altres", "G-" none), the single table
+// ("T7", "T-"), the weights where their panel shows ("P2221222202"), the
+// order where it shows ("O1"), "C" for the option checked, and "tancada" when
+// the dialog closes.
+QString Resum(const VistaDeTria& vista)
+{
+    const auto item = [](int i) { return i < 0 ? QStringLiteral("-") : QString::number(i); };
+    QStringList parts{u'G' + item(vista.General), u'T' + item(vista.Taula)};
+    if (vista.Pesos) {
+        QString pesos = QStringLiteral("P");
+        for (const std::uint16_t pes : vista.Pes)
+            pesos += QString::number(pes);
+        parts << pesos;
+    }
+    if (vista.Ordre)
+        parts << u'O' + QString::number(vista.Tipus);
+    if (vista.TornaAPreguntar)
+        parts << QStringLiteral("C");
+    if (vista.Tancada)
+        parts << QStringLiteral("tancada");
+    return parts.join(u' ');
+}
+
+// What the choice has left in the session: "una 7" or "diverses", the
+// weights, the order, and "C" for the option.
+QString Resum(const Dades& dades)
+{
+    QString resum = dades.UnaTaula ? QStringLiteral("una %1 ").arg(dades.TaulaTriada)
+                                   : QStringLiteral("diverses ");
+    for (const std::uint16_t pes : dades.PesTaula)
+        resum += QString::number(pes);
+    resum += QStringLiteral(" O%1").arg(dades.TipusPreguntes);
+    if (dades.TornaAPreguntar)
+        resum += QStringLiteral(" C");
+    return resum;
+}
+
+// Does one of the learner's moves in the table choice, as written in a row:
+// "G0" and "G1" the two items on top, "T7" table 7 alone, "P3=1" table 3's
+// weight "Poc", "O2" the order "En qualsevol ordre", "C+" and "C-" the option
+// checked or not, "OK" "D'acord", "Esc", and "obre" the dialog opened again.
+VistaDeTria Fes(TriaDeTaules& tria, const QString& moviment)
+{
+    const int nombre = moviment.mid(1).section(u'=', 0, 0).toInt();
+    if (moviment == u"OK")
+        return tria.DAcord();
+    if (moviment == u"Esc")
+        return tria.Esc();
+    if (moviment == u"obre")
+        return tria.Obre();
+    switch (moviment.at(0).unicode()) {
+    case u'G':
+        return tria.TriaGeneral(nombre);
+    case u'T':
+        return tria.TriaTaula(nombre);
+    case u'P':
+        return tria.TriaPes(nombre, moviment.section(u'=', 1).toInt());
+    case u'O':
+        return tria.TriaTipus(nombre);
+    case u'C':
+        return tria.MarcaTornaAPreguntar(moviment.at(1) == u'+');
+    }
+    QTest::qFail(qPrintable("unknown move " + moviment), __FILE__, __LINE__);
+    return tria.vista();
+}
+
+} // namespace
+
+void TstCore::triaDeTaules_data()
+{
+    QTest::addColumn<QStringList>("moviments");
+    QTest::addColumn<QStringList>("vistes");
+    QTest::addColumn<QString>("sessio"); // once the last move is done
+
+    const QString iguals = QStringLiteral("diverses 2222222222 O0");
+    QTest::newRow("obert: res triat, totes Molt, diverses taules per ordre")
+        << QStringList{} << QStringList{} << iguals;
+    QTest::newRow("d'acord sense tocar res")
+        << QStringList{"OK"} << QStringList{"G- T- tancada"} << iguals;
+    QTest::newRow("algunes mes: la 3 poc i la 8 mai")
+        << QStringList{"G1", "P3=1", "P8=0", "OK"}
+        << QStringList{"G1 T- P2222222222", "G1 T- P2221222222", "G1 T- P2221222202",
+                       "G1 T- P2221222202 tancada"}
+        << "diverses 2221222202 O0";
+    QTest::newRow("els pesos no s'escriuen fins a d'acord")
+        << QStringList{"G1", "P3=1"} << QStringList{"G1 T- P2222222222", "G1 T- P2221222222"}
+        << iguals;
+    QStringList totesMai{"G1"};
+    for (int taula = 0; taula < 10; ++taula)
+        totesMai << QStringLiteral("P%1=0").arg(taula);
+    QTest::newRow("deu vegades Mai es tornen deu vegades Molt")
+        << (totesMai << "OK")
+        << QStringList{"G1 T- P2222222222", "G1 T- P0222222222", "G1 T- P0022222222",
+                       "G1 T- P0002222222", "G1 T- P0000222222", "G1 T- P0000022222",
+                       "G1 T- P0000002222", "G1 T- P0000000222", "G1 T- P0000000022",
+                       "G1 T- P0000000002", "G1 T- P0000000000", "G1 T- P0000000000 tancada"}
+        << iguals;
+    QTest::newRow("una taula: la 5, per ordre, i d'acord")
+        << QStringList{"T5", "OK"} << QStringList{"G- T5 O0", "G- T5 O0 tancada"}
+        << "una 5 0000020000 O0";
+    QTest::newRow("algunes mes i una taula")
+        << QStringList{"G1", "T7"} << QStringList{"G1 T- P2222222222", "G- T7 O0"}
+        << "una 7 0000000200 O0";
+    QTest::newRow("una taula i totes igual, d'acord")
+        << QStringList{"T7", "G0", "OK"} << QStringList{"G- T7 O0", "G0 T-", "G0 T- tancada"}
+        << iguals;
+    // Only that table is drawn, with random second factors.
+    QTest::newRow("una taula i totes igual, tancat pel marc")
+        << QStringList{"T7", "G0"} << QStringList{"G- T7 O0", "G0 T-"} << "diverses 0000000200 O0";
+    QTest::newRow("una taula i algunes mes: el panell, d'acord")
+        << QStringList{"T7", "G1", "OK"}
+        << QStringList{"G- T7 O0", "G1 T- P2222222222", "G1 T- P2222222222 tancada"} << iguals;
+    QTest::newRow("una taula saltejada, tancat pel marc")
+        << QStringList{"T7", "O1"} << QStringList{"G- T7 O0", "G- T7 O1"} << "una 7 0000000200 O1";
+    QTest::newRow("l'ordre es queda en canviar de taula")
+        << QStringList{"T7", "O2", "T3"} << QStringList{"G- T7 O0", "G- T7 O2", "G- T3 O2"}
+        << "una 3 0002000000 O2";
+    QTest::newRow("els pesos amagats es queden com estaven")
+        << QStringList{"G1", "P3=1", "T7", "G1", "OK"}
+        << QStringList{"G1 T- P2222222222", "G1 T- P2221222222", "G- T7 O0", "G1 T- P2221222222",
+                       "G1 T- P2221222222 tancada"}
+        << "diverses 2221222222 O0";
+    QTest::newRow("totes igual torna els pesos a Molt")
+        << QStringList{"G1", "P3=0", "G0", "G1"}
+        << QStringList{"G1 T- P2222222222", "G1 T- P2220222222", "G0 T-", "G1 T- P2222222222"}
+        << iguals;
+    QTest::newRow("Esc no fa res")
+        << QStringList{"T7", "Esc", "Esc"} << QStringList{"G- T7 O0", "G- T7 O0", "G- T7 O0"}
+        << "una 7 0000000200 O0";
+    QTest::newRow("fora de l'abast no fa res")
+        << QStringList{"T7", "O3", "T10", "G2", "P3=7", "P10=1"}
+        << QStringList{"G- T7 O0", "G- T7 O0", "G- T7 O0", "G- T7 O0", "G- T7 O0", "G- T7 O0"}
+        << "una 7 0000000200 O0";
+    // The option belongs to the run: written at once, and shown as it was
+    // left at the next opening, when the rest starts afresh.
+    QTest::newRow("l'opcio s'escriu de seguida i es queda")
+        << QStringList{"C+", "T4", "O1", "obre"}
+        << QStringList{"G- T- C", "G- T4 O0 C", "G- T4 O1 C", "G- T- C"} << iguals + " C";
+    QTest::newRow("l'opcio desmarcada")
+        << QStringList{"C+", "C-", "OK"} << QStringList{"G- T- C", "G- T-", "G- T- tancada"}
+        << iguals;
+}
+
+void TstCore::triaDeTaules()
+{
+    QFETCH(QStringList, moviments);
+    QFETCH(QStringList, vistes);
+    QFETCH(QString, sessio);
+    // A choice left by an earlier opening, to see it is not kept.
+    Sessio s = SessioLliure();
+    s.TriaUnaTaula(2);
+    s.PosaTipusPreguntes(QualsevolOrdre);
+    TriaDeTaules tria(s);
+    QCOMPARE(Resum(tria.Obre()), QStringLiteral("G- T-"));
+    QCOMPARE(Resum(s.dades()), QStringLiteral("diverses 2222222222 O0"));
+    QStringList vist;
+    for (const QString& moviment : moviments)
+        vist << Resum(Fes(tria, moviment));
+    QCOMPARE(vist, vistes);
+    QCOMPARE(Resum(s.dades()), sessio);
+}
+
+// One text, worded for each front end only where it says so.
+void TstCore::ajudaDiuElMateixALesDues()
+{
+    const QStringList escriptori =
+        QString::fromStdString(TextAjuda(Frontal::Escriptori)).split(u'\n');
+    const QStringList pagina = QString::fromStdString(TextAjuda(Frontal::Pagina)).split(u'\n');
+    QCOMPARE(escriptori.size(), pagina.size());
+    const std::vector<std::size_t> propies = LiniesPropies();
+    QVERIFY(!propies.empty());
+    for (qsizetype i = 0; i < escriptori.size(); ++i) {
+        const bool propia =
+            std::find(propies.begin(), propies.end(), std::size_t(i)) != propies.end();
+        if (propia)
+            QVERIFY2(escriptori[i] != pagina[i], qPrintable(escriptori[i]));
+        else
+            QCOMPARE(escriptori[i], pagina[i]);
+        // Whole blocks of HTML, none of the variants' marks left.
+        for (const QString& linia : {escriptori[i], pagina[i]}) {
+            QVERIFY2(linia.startsWith(u'<') && linia.endsWith(u'>'), qPrintable(linia));
+            QVERIFY2(!linia.contains(u'{') && !linia.contains(u'|') && !linia.contains(u'}'),
+                     qPrintable(linia));
+        }
+    }
+    // Each front end names only what it has.
+    const QString textEscriptori = escriptori.join(u'\n');
+    const QString textPagina = pagina.join(u'\n');
+    QVERIFY(textEscriptori.contains(QStringLiteral("«Visualitza»")));
+    QVERIFY(!textPagina.contains(QStringLiteral("Visualitza")));
+    QVERIFY(textPagina.contains(QStringLiteral("la mida del navegador")));
+    QVERIFY(!textEscriptori.contains(QStringLiteral("navegador")));
+    QVERIFY(!textPagina.contains(QStringLiteral("finestra")));
 }
 
 QTEST_APPLESS_MAIN(TstCore)

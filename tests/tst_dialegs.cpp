@@ -4,6 +4,7 @@
 // The final report, the name dialog, the About box and the help, each opened
 // from the main window the way a learner opens it; and the name and table
 // choice dialogs, which change the session only once shown.
+#include "core/ajuda.h"
 #include "core/versio.h"
 #include "forms/ajuda.h"
 #include "forms/inffin.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -558,6 +560,10 @@ void TstDialegs::ajudaExplicaElPrograma()
           "«Tornar-hi»", "sobre 10", "70 ÷ 9", "un 7", "«Torna'm a preguntar les que falli»",
           "«Teclat numèric»", "«Amplia»", "«Redueix»", "«Mida normal»"})
         QVERIFY2(text.contains(QString::fromUtf8(cal)), cal);
+    // The one help text, worded for the desktop, and whole.
+    QTextDocument comuna;
+    comuna.setHtml(QString::fromStdString(TextAjuda(Frontal::Escriptori)));
+    QCOMPARE(text, comuna.toPlainText());
     QCOMPARE(Control<QPushButton>(*ajuda, "BtTancar").text(), "&Tancar");
     // Above "Sobre..." in "Ajuda", with F1 beside it.
     const QList<QAction*> items = Control<QMenu>(f.form, "MAjuda").actions();

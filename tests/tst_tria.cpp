@@ -4,6 +4,7 @@
 // The table choice dialog, clicked as a learner clicks it, then the drill
 // that follows the choice.
 #include "core/sessio.h"
+#include "core/tria.h"
 #include "forms/taula.h"
 #include "forms/tria.h"
 #include "tests/suport/atzarguionat.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace xifrolet;
@@ -95,6 +97,73 @@ std::vector<int> TaulesPreguntades(Sessio& sessio, int preguntes)
     return taules;
 }
 
+// Does one of the learner's moves on the open dialog, written as in the
+// core's table of moves: "G1" an item on top, "T7" table 7 alone, "P3=1" a
+// weight, "O2" an order, "C" the option, "Esc", "OK" "D'acord"; and the
+// same move on the core's choice, whose view it answers.
+VistaDeTria Fes(QWidget& d, TriaDeTaules& tria, const QString& moviment)
+{
+    const int nombre = moviment.mid(1).section(u'=', 0, 0).toInt();
+    if (moviment == u"OK") {
+        DAcord(d);
+        return tria.DAcord();
+    }
+    if (moviment == u"Esc") {
+        Prem(Qt::Key_Escape);
+        return tria.Esc();
+    }
+    switch (moviment.at(0).unicode()) {
+    case u'G':
+        ClicaRadio(d, "RGGeneral", nombre);
+        return tria.TriaGeneral(nombre);
+    case u'T': {
+        const auto& ordre = TFTria::OrdreTaules;
+        ClicaRadio(d, "RGTaules",
+                   int(std::find(ordre.begin(), ordre.end(), nombre) - ordre.begin()));
+        return tria.TriaTaula(nombre);
+    }
+    case u'P': {
+        const int pes = moviment.section(u'=', 1).toInt();
+        ClicaRadio(d, PesDe(nombre), pes);
+        return tria.TriaPes(nombre, pes);
+    }
+    case u'O':
+        ClicaRadio(d, "RGTipusPreguntes", nombre);
+        return tria.TriaTipus(nombre);
+    case u'C': {
+        auto& caixa = Control<QCheckBox>(d, "CBTornaAPreguntar");
+        caixa.click();
+        return tria.MarcaTornaAPreguntar(caixa.isChecked());
+    }
+    }
+    QTest::qFail(qPrintable("unknown move " + moviment), __FILE__, __LINE__);
+    return tria.vista();
+}
+
+// Whether the open dialog shows `vista`: what each group has selected, which
+// groups show, and the option.
+QString Diferencies(QWidget& d, const VistaDeTria& vista)
+{
+    QStringList diferents;
+    const auto compara = [&](const char* que, int vist, int esperat) {
+        if (vist != esperat)
+            diferents << QStringLiteral("%1 %2, not %3").arg(que).arg(vist).arg(esperat);
+    };
+    compara("RGGeneral", Grup(d, "RGGeneral").itemIndex(), vista.General);
+    const int posicio = Grup(d, "RGTaules").itemIndex();
+    compara("the table", posicio < 0 ? -1 : TFTria::OrdreTaules[posicio], vista.Taula);
+    compara("PnTaules shown", Control<QWidget>(d, "PnTaules").isVisibleTo(&d), vista.Pesos);
+    for (int taula = 0; taula < 10; ++taula)
+        compara(PesDe(taula), Grup(d, PesDe(taula)).itemIndex(), vista.Pes[taula]);
+    compara("RGTipusPreguntes shown", Grup(d, "RGTipusPreguntes").isVisibleTo(&d), vista.Ordre);
+    if (vista.Ordre)
+        compara("RGTipusPreguntes", Grup(d, "RGTipusPreguntes").itemIndex(), vista.Tipus);
+    compara("CBTornaAPreguntar", Control<QCheckBox>(d, "CBTornaAPreguntar").isChecked(),
+            vista.TornaAPreguntar);
+    compara("shown", d.isVisible(), !vista.Tancada);
+    return diferents.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 class TstTria : public QObject {
@@ -106,6 +175,8 @@ private slots:
     void unaTaulaPelLlocDelCinc();
     void transicions_data();
     void transicions();
+    void mostraLaVistaDelNucli_data();
+    void mostraLaVistaDelNucli();
     void escNoTancaITeclesDeFletxa();
     void focusEntreLesTaules_data();
     void focusEntreLesTaules();
@@ -286,6 +357,42 @@ void TstTria::transicions()
     QCOMPARE(dades.TipusPreguntes, std::uint16_t(tipus));
     if (unaTaula)
         QCOMPARE(dades.TaulaTriada, 7);
+}
+
+void TstTria::mostraLaVistaDelNucli_data()
+{
+    QTest::addColumn<QStringList>("moviments");
+    QTest::newRow("algunes mes, pesos i d'acord") << QStringList{"G1", "P3=1", "P8=0", "OK"};
+    QTest::newRow("una taula, l'ordre, una altra taula i totes igual")
+        << QStringList{"T5", "O2", "T9", "G0", "Esc", "OK"};
+    QTest::newRow("els pesos amagats i l'opcio") << QStringList{"G1", "P0=0", "T3", "C", "G1"};
+}
+
+// The dialog shows, move by move, what the core's choice answers for the
+// same moves, and leaves the same settings.
+void TstTria::mostraLaVistaDelNucli()
+{
+    QFETCH(QStringList, moviments);
+    Sessio sessio = SessioLliure();
+    Sessio bessona = SessioLliure();
+    TriaDeTaules tria(bessona);
+    Obre(sessio, [&](QWidget& d) {
+        QString diferents = Diferencies(d, tria.Obre());
+        QVERIFY2(diferents.isEmpty(), qPrintable("opened: " + diferents));
+        for (const QString& moviment : moviments) {
+            diferents = Diferencies(d, Fes(d, tria, moviment));
+            QVERIFY2(diferents.isEmpty(), qPrintable(moviment + ": " + diferents));
+        }
+        if (d.isVisible())
+            TancaPelMarc(d);
+    });
+    const Dades& dades = sessio.dades();
+    const Dades& esperades = bessona.dades();
+    QCOMPARE(dades.UnaTaula, esperades.UnaTaula);
+    QCOMPARE(dades.TaulaTriada, esperades.TaulaTriada);
+    QCOMPARE(dades.PesTaula, esperades.PesTaula);
+    QCOMPARE(dades.TipusPreguntes, esperades.TipusPreguntes);
+    QCOMPARE(dades.TornaAPreguntar, esperades.TornaAPreguntar);
 }
 
 void TstTria::focusEntreLesTaules_data()

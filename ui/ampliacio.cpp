@@ -3,7 +3,6 @@
 
 #include "ui/ampliacio.h"
 
-#include "core/missatges.h"
 #include "ui/encaix.h"
 #include "ui/mida.h"
 #include "ui/midesdedisseny.h"
@@ -91,9 +90,10 @@ void AmpliableAmbTecles(QWidget& finestra)
     TeclesDEscala::Vigila();
 }
 
-Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QAction& midaNormal)
+Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QAction& midaNormal,
+                     Motius motius)
     : QObject(&finestra), m_finestra(finestra), m_amplia(amplia), m_redueix(redueix),
-      m_midaNormal(midaNormal), m_textAmplia(amplia.text())
+      m_midaNormal(midaNormal), m_motius(std::move(motius)), m_textAmplia(amplia.text())
 {
     connect(&m_amplia, &QAction::triggered, this, &AmpliaElPrograma);
     connect(&m_redueix, &QAction::triggered, this, &RedueixElPrograma);
@@ -127,12 +127,9 @@ void Ampliacio::Habilita()
     const int seguent = mida.Seguent();
     QString motiu;
     QString breu;
-    if (seguent == 0) {
-        motiu = QString::fromStdString(TextJaEsLaMidaMesGran());
-        breu = QString::fromStdString(MotiuBreuDeNoAmpliar(0));
-    } else if (!mida.HiCap(seguent)) {
-        motiu = QString::fromStdString(TextNoEsPotAmpliar(seguent));
-        breu = QString::fromStdString(MotiuBreuDeNoAmpliar(seguent));
+    if (seguent == 0 || !mida.HiCap(seguent)) {
+        motiu = m_motius.Tip(seguent);
+        breu = m_motius.Breu(seguent);
     }
     m_amplia.setEnabled(motiu.isEmpty());
     m_amplia.setText(breu.isEmpty() ? m_textAmplia

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QWidget;
 
@@ -32,9 +34,19 @@ void AmpliableAmbTecles(QWidget& finestra);
 class Ampliacio : public QObject {
     Q_OBJECT
 public:
+    // Why "Amplia" is greyed, given the next size in percent, 0 at the
+    // largest: in its tip, and short after its name, where a finger or a pen
+    // that never brings a tip up reads it. The window that carries the
+    // commands words them.
+    struct Motius {
+        std::function<QString(int percent)> Tip;
+        std::function<QString(int percent)> Breu;
+    };
+
     // Works the three commands of `finestra`, and brings it to the size the
     // program shows at now.
-    Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QAction& midaNormal);
+    Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QAction& midaNormal,
+              Motius motius);
 
     // One step smaller, if there is one; tells whether it went down.
     bool Redueix();
@@ -54,6 +66,7 @@ private:
     QAction& m_amplia;
     QAction& m_redueix;
     QAction& m_midaNormal;
+    Motius m_motius;
     QString m_textAmplia; // "Amplia" as offered; greyed, it says why after
     QString m_vist;       // the panorama when the commands were last set
 };

@@ -11,8 +11,10 @@ class QWidget;
 
 namespace xifrolet::ui {
 
-// Esc does nothing in any window of the program: a child pressing it by
-// mistake must not throw away a dialog. Installs that rule on a window.
+// Esc does nothing in the main window, in the program's dialogs and in the
+// error box: a child pressing it by mistake must not throw away a dialog.
+// The help alone, which holds nothing to lose, closes with it. Installs that
+// rule on a window.
 void IgnoraEscape(QWidget& finestra);
 
 // A modal dialog of the program: Esc does nothing, the close box closes it,

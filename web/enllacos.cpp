@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Xifrolet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page asks of the core: one run of the program (the learner's
-// choices, the drill and the report), the answer field's filter, when a
+// What the page asks of the core: one run of the program (the name, the
+// table choice, the drill and the report), the answer field's filter, when a
 // session starts, and the texts of the About box and the help. Texts cross
 // as UTF-8 strings; a view crosses as a plain object with the names the
 // core gives its fields. Nothing here decides what the page shows.
@@ -10,8 +10,10 @@
 #include "web/bolcat.h"
 #include "web/textos.h"
 
+#include "core/ajuda.h"
 #include "core/exercici.h"
 #include "core/missatges.h"
+#include "core/tria.h"
 #include "core/versio.h"
 
 #include <emscripten/bind.h>
@@ -65,34 +67,42 @@ val AVal(const Vista& vista)
     return o;
 }
 
+val AVal(const VistaDeTria& vista)
+{
+    val o = val::object();
+    o.set("General", vista.General);
+    o.set("Taula", vista.Taula);
+    o.set("Pesos", vista.Pesos);
+    val pes = val::array();
+    for (const std::uint16_t p : vista.Pes)
+        pes.call<void>("push", static_cast<int>(p));
+    o.set("Pes", pes);
+    o.set("Ordre", vista.Ordre);
+    o.set("Tipus", vista.Tipus);
+    o.set("TornaAPreguntar", vista.TornaAPreguntar);
+    o.set("Tancada", vista.Tancada);
+    return o;
+}
+
 // One run of the program in a page: from the name asked at the start to the
 // page's closing.
 class Programa {
 public:
-    Programa() : m_sessio(std::make_unique<AtzarDelRellotge>()), m_exercici(m_sessio)
+    Programa()
+        : m_sessio(std::make_unique<AtzarDelRellotge>()), m_tria(m_sessio), m_exercici(m_sessio)
     {
         m_sessio.SembraAmbLaHora();
     }
 
     void PosaNom(const std::string& nom) { m_sessio.PosaNom(nom); }
-    void PesosIguals() { m_sessio.PesosIguals(); }
-    // Ten weights, 0 "Mai" to 2 "Molt", from a JavaScript array.
-    void PosaPesos(const val& pesos)
-    {
-        std::array<std::uint16_t, 10> valors{};
-        for (std::size_t i = 0; i < valors.size(); ++i)
-            valors[i] = static_cast<std::uint16_t>(pesos[i].as<int>());
-        m_sessio.PosaPesos(valors);
-    }
-    void TriaDiversesTaules() { m_sessio.TriaDiversesTaules(); }
-    void TriaUnaTaula(int taula) { m_sessio.TriaUnaTaula(taula); }
-    void PosaTipusPreguntes(int tipus)
-    {
-        m_sessio.PosaTipusPreguntes(static_cast<TipusPregunta>(tipus));
-    }
-    void PosaTornaAPreguntar(bool torna) { m_sessio.PosaTornaAPreguntar(torna); }
-    int TipusPreguntes() const { return m_sessio.dades().TipusPreguntes; }
-    bool TornaAPreguntar() const { return m_sessio.dades().TornaAPreguntar; }
+
+    val ObreTria() { return AVal(m_tria.Obre()); }
+    val TriaGeneral(int item) { return AVal(m_tria.TriaGeneral(item)); }
+    val TriaTaula(int taula) { return AVal(m_tria.TriaTaula(taula)); }
+    val TriaPes(int taula, int pes) { return AVal(m_tria.TriaPes(taula, pes)); }
+    val TriaTipus(int tipus) { return AVal(m_tria.TriaTipus(tipus)); }
+    val MarcaTornaAPreguntar(bool marcada) { return AVal(m_tria.MarcaTornaAPreguntar(marcada)); }
+    val DAcordTria() { return AVal(m_tria.DAcord()); }
 
     val Inicia() { return AVal(m_exercici.Inicia()); }
     val Comprova(const std::string& text) { return AVal(m_exercici.Comprova(text)); }
@@ -116,6 +126,7 @@ public:
 
 private:
     Sessio m_sessio;
+    TriaDeTaules m_tria;
     Exercici m_exercici;
 };
 
@@ -127,6 +138,11 @@ std::string Filtra(const std::string& text)
 std::string Versio()
 {
     return xifrolet::Versio;
+}
+
+std::string Ajuda()
+{
+    return TextAjuda(Frontal::Pagina);
 }
 
 val Sobre()
@@ -158,14 +174,13 @@ EMSCRIPTEN_BINDINGS(xifrolet)
     class_<Programa>("Programa")
         .constructor<>()
         .function("PosaNom", &Programa::PosaNom)
-        .function("PesosIguals", &Programa::PesosIguals)
-        .function("PosaPesos", &Programa::PosaPesos)
-        .function("TriaDiversesTaules", &Programa::TriaDiversesTaules)
-        .function("TriaUnaTaula", &Programa::TriaUnaTaula)
-        .function("PosaTipusPreguntes", &Programa::PosaTipusPreguntes)
-        .function("PosaTornaAPreguntar", &Programa::PosaTornaAPreguntar)
-        .function("TipusPreguntes", &Programa::TipusPreguntes)
-        .function("TornaAPreguntar", &Programa::TornaAPreguntar)
+        .function("ObreTria", &Programa::ObreTria)
+        .function("TriaGeneral", &Programa::TriaGeneral)
+        .function("TriaTaula", &Programa::TriaTaula)
+        .function("TriaPes", &Programa::TriaPes)
+        .function("TriaTipus", &Programa::TriaTipus)
+        .function("MarcaTornaAPreguntar", &Programa::MarcaTornaAPreguntar)
+        .function("DAcordTria", &Programa::DAcordTria)
         .function("Inicia", &Programa::Inicia)
         .function("Comprova", &Programa::Comprova)
         .function("TornaHi", &Programa::TornaHi)
@@ -176,7 +191,7 @@ EMSCRIPTEN_BINDINGS(xifrolet)
     function("FiltraResposta", &Filtra);
     function("Versio", &Versio);
     function("TextSobre", &Sobre);
-    function("TextAjuda", &TextAjuda);
+    function("TextAjuda", &Ajuda);
     function("Bolcat", &Bolcat);
 }
 

@@ -20,36 +20,4 @@ TextosDeSobre TextSobre()
     return {SobreTitol, SobreIcona, SobreProducte, versio, SobreAutoria, SobreComentari, dacord};
 }
 
-std::string TextAjuda()
-{
-    return R"(<p>Xifrolet pregunta les taules de multiplicar, una multiplicació cada vegada. Escriu el resultat i prem Retorn o «D'acord»: el programa et diu de seguida si està bé, i compta quantes multiplicacions has fet i quantes n'has encertat. Llegir aquesta ajuda no esborra res: la pots deixar oberta mentre jugues, i la tanques amb «Tancar».</p>
-<h3>Com va una sessió</h3>
-<p>En obrir-se, la pàgina demana el nom (també es pot deixar en blanc) i quines taules vols practicar. Després de cada resposta, «Una altra» (o Retorn) passa a la multiplicació següent. «Tornar a començar» mostra l'informe, deixa triar les taules de nou i torna a comptar des de zero; «Acabar» mostra l'informe i acaba la partida. Canviar el nom o obrir «Sobre...» també comença una sessió nova, amb el compte a zero.</p>
-<h3>Quines taules</h3>
-<ul>
-<li>«Totes igual»: totes les taules, del 0 al 9, surten igual de sovint.</li>
-<li>«Algunes més que les altres»: per a cada taula tries «Mai» (no surt), «Poc» o «Molt» (surt el doble de sovint que una de «Poc»).</li>
-<li>Una sola taula: la tries a «Vull pràcticar només la taula del:», i a «Pregunta'm:» dius com. «La taula completa per ordre» va del 0 al 10; «La taula completa saltejada» les pregunta totes, un cop cadascuna, barrejades; «En qualsevol ordre» les pregunta a l'atzar, sense final. Per ordre o saltejada, quan la taula s'acaba surt l'informe i la partida s'acaba.</li>
-</ul>
-<h3>Tornar-hi</h3>
-<p>Si la resposta no és bona, el botó «Tornar-hi» torna a preguntar la mateixa multiplicació. Cada resposta compta, també les que es tornen a provar.</p>
-<h3>La nota</h3>
-<p>L'informe final posa una nota sobre 10: els encerts per 10, dividits per les multiplicacions fetes, sense decimals. Per exemple, 7 encerts de 9 fan 70 ÷ 9, que és 7 i escaig: un 7. Sense cap resposta, la nota és un 0. L'informe també diu, a «Per repassar», quines multiplicacions s'han fallat.</p>
-<h3>Opcions</h3>
-<ul>
-<li>«Torna'm a preguntar les que falli», a la tria de taules: la multiplicació fallada torna a sortir
-quatre preguntes més tard; si llavors s'encerta, surt un últim cop nou preguntes després, i si es
-falla, quatre preguntes després (dues vegades com a molt: l'última, encara que es falli, ja no torna).
-Si la pregunta que li toca ja és d'una altra que torna, surt a la primera que quedi lliure. Mai surt la
-mateixa dues vegades seguides: sempre n'hi ha almenys dues d'altres entremig. Quan una taula per ordre o
-saltejada ja s'ha preguntat tota i encara en falta alguna per tornar, l'espai s'omple amb
-multiplicacions de la taula ja encertades, les de fa més temps primer, que no tornen encara que es
-fallin. Amb diverses taules, fallar 7 x 8 fa sortir també 8 x 7 (si la taula del 8 no és «Mai»), un
-sol cop, just després del primer cop que torna 7 x 8; si es falla, no torna. Si es torna a fallar amb
-«Tornar-hi», el programa diu el resultat bo i, a sota, com trobar-lo.</li>
-<li>«Teclat numèric» posa botons del 0 al 9 i «Esborra» per respondre amb el ratolí, amb el dit o a la pissarra digital; a les pantalles tàctils surt tot sol. Per fer més grans o més petits els textos, fes servir la mida del navegador: Ctrl++, Ctrl+- i Ctrl+0.</li>
-</ul>
-<p>La pàgina no desa res i no envia res enlloc: cada vegada que s'obre comença de nou, amb les opcions com al principi.</p>)";
-}
-
 } // namespace xifrolet::web

@@ -3,10 +3,8 @@
 
 #pragma once
 
-// The texts of the page's About box, the desktop's own, and of its help,
-// the desktop's where the page works alike and the page's own where it
-// differs (no menus, no window to close, the browser's zoom). UTF-8; the
-// help is HTML.
+// The texts of the page's About box, the desktop's own, in UTF-8. The help
+// is the core's (core/ajuda.h).
 
 #include <string>
 
@@ -23,6 +21,5 @@ struct TextosDeSobre {
 };
 
 TextosDeSobre TextSobre();
-std::string TextAjuda();
 
 } // namespace xifrolet::web

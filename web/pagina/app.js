@@ -154,15 +154,10 @@
 
   const FormActivate = () => Mostra(programa.Inicia());
 
-  // What the learner types or pastes keeps a digit last, as often as it
-  // takes; the length's limit is the field's.
+  // What the learner types or pastes keeps a digit last; the length's limit
+  // is the field's.
   resultat.addEventListener('input', () => {
-    let text = resultat.value;
-    for (let i = 0; i <= text.length; ++i) {
-      const filtrat = nucli.FiltraResposta(text);
-      if (filtrat === text) break;
-      text = filtrat;
-    }
+    const text = nucli.FiltraResposta(resultat.value);
     if (text !== resultat.value) resultat.value = text;
   });
   resultat.addEventListener('keydown', (event) => {
@@ -240,60 +235,47 @@
   const selecciona = (nom, valor) => {
     for (const r of grup(nom)) r.checked = Number(r.value) === valor;
   };
-  const ReiniciaTaules = () => {
-    mostra($('pn-taules'), false);
-    for (let t = 0; t < 10; ++t) selecciona(`pes${t}`, 2);
-    mostra($('rg-tipus'), false);
-    programa.TriaDiversesTaules();
+  // Shows what the core's table choice answered: the dialog keeps no rule of
+  // its own.
+  const MostraTria = (vista) => {
+    selecciona('general', vista.General);
+    selecciona('taula', vista.Taula);
+    for (let t = 0; t < 10; ++t) selecciona(`pes${t}`, vista.Pes[t]);
+    selecciona('tipus', vista.Tipus);
+    $('cb-torna').checked = vista.TornaAPreguntar;
+    mostra($('pn-taules'), vista.Pesos);
+    mostra($('rg-tipus'), vista.Ordre);
+    if (vista.Tancada) tanca(tria);
+    return vista;
   };
   const ActOpcions = async () => {
-    programa.PesosIguals();
-    selecciona('general', -1);
-    selecciona('taula', -1);
-    programa.PosaTipusPreguntes(0);
-    ReiniciaTaules();
-    $('cb-torna').checked = programa.TornaAPreguntar();
+    MostraTria(programa.ObreTria());
     await obreModal(tria);
     if (nucli.IniciaSessioEnTancar(nucli.Ordre.TriaDeTaules, finestraMostrada)) FormActivate();
   };
-  for (const r of grup('general')) r.addEventListener('change', () => {
-    if (seleccio('general') === 0) {
-      ReiniciaTaules();
-    } else {
-      mostra($('pn-taules'), true);
-      mostra($('rg-tipus'), false);
-      programa.TriaDiversesTaules();
-    }
-    selecciona('taula', -1);
-  });
-  for (const r of grup('taula')) r.addEventListener('change', () => {
-    programa.TriaUnaTaula(seleccio('taula'));
-    const tipus = programa.TipusPreguntes();
-    mostra($('pn-taules'), false);
-    selecciona('general', -1);
-    mostra($('rg-tipus'), true);
-    selecciona('tipus', tipus);
-  });
-  for (const r of grup('tipus')) {
-    r.addEventListener('change', () => programa.PosaTipusPreguntes(seleccio('tipus')));
+  for (const r of grup('general')) {
+    r.addEventListener('change', () => MostraTria(programa.TriaGeneral(seleccio('general'))));
   }
-  $('cb-torna').addEventListener('change', () => programa.PosaTornaAPreguntar($('cb-torna').checked));
+  for (const r of grup('taula')) r.addEventListener('change', () => {
+    MostraTria(programa.TriaTaula(seleccio('taula')));
+  });
+  for (let t = 0; t < 10; ++t) {
+    for (const r of grup(`pes${t}`)) {
+      r.addEventListener('change', () => MostraTria(programa.TriaPes(t, seleccio(`pes${t}`))));
+    }
+  }
+  for (const r of grup('tipus')) {
+    r.addEventListener('change', () => MostraTria(programa.TriaTipus(seleccio('tipus'))));
+  }
+  $('cb-torna').addEventListener('change',
+    () => MostraTria(programa.MarcaTornaAPreguntar($('cb-torna').checked)));
   // Enter on a choice is "D'acord", as in the desktop's dialog.
   tria.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.isComposing || event.target.tagName !== 'INPUT') return;
     event.preventDefault();
     $('bt-tria-dacord').click();
   });
-  TancaAmb('bt-tria-dacord', 'd-tria', () => {
-    if (seleccio('taula') >= 0) return;
-    if (seleccio('general') === 0) {
-      programa.PesosIguals();
-    } else {
-      const pesos = [];
-      for (let t = 0; t < 10; ++t) pesos.push(seleccio(`pes${t}`));
-      programa.PosaPesos(pesos);
-    }
-  });
+  $('bt-tria-dacord').addEventListener('click', () => MostraTria(programa.DAcordTria()));
 
   // `veredicte`: what the last answer got, said before the report.
   const MostraInforme = async (veredicte = '') => {
@@ -315,6 +297,7 @@
   // with none of its commands.
   const ActSortirExecute = async (veredicte) => {
     await MostraInforme(veredicte);
+    if (nucli.IniciaSessioEnTancar(nucli.Ordre.Acabar, finestraMostrada)) FormActivate();
     mostra(taula, false);
     MostraAjuda(false);
     mostra($('barra'), false);

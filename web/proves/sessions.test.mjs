@@ -92,6 +92,61 @@ describe('the table choice decides what is asked', () => {
   }
 });
 
+describe('the table choice shows what the core answers to each move', () => {
+  // Moves as the core's table of moves writes them: "G1" an item on top,
+  // "T7" table 7 alone, "P3=0" a weight, "O2" an order, "Esc"; then what
+  // shows, and the tables asked once "D'acord" is pressed.
+  const casos = [
+    { nom: 'a table, then "Totes igual": the order goes, the weights stay hidden',
+      moviments: ['T7', 'G0'], general: 0, taula: -1, pesos: false, ordre: false,
+      comprova: (p) => assert.ok(new Set(p.map(([t]) => t)).size > 2, JSON.stringify(p)) },
+    { nom: 'a weight set, a table, "Algunes més" again: the weight as it was left',
+      moviments: ['G1', 'P3=0', 'T7', 'G1'], general: 1, taula: -1, pesos: true, ordre: false,
+      pes3: 0, comprova: (p) => assert.ok(p.every(([t]) => t !== 3), JSON.stringify(p)) },
+    { nom: 'Esc leaves the choice open as it was', moviments: ['T5', 'O2', 'Esc', 'Esc'],
+      general: -1, taula: 5, pesos: false, ordre: true, tipus: 2,
+      comprova: (p) => assert.ok(p.every(([t]) => t === 5), JSON.stringify(p)) },
+  ];
+  const selector = {
+    G: (n) => `#rg-general input[value="${n}"]`,
+    T: (n) => `input[name="taula"][value="${n}"]`,
+    P: (n, pes) => `input[name="pes${n}"][value="${pes}"]`,
+    O: (n) => `input[name="tipus"][value="${n}"]`,
+  };
+  const triat = (pagina, nom) => pagina.evaluate((n) =>
+    Number(document.querySelector(`#d-tria input[name="${n}"]:checked`)?.value ?? -1), nom);
+  for (const cas of casos) {
+    test(cas.nom, async () => {
+      const { pagina, context, registre } = await obre(nav, urlDelFitxer);
+      await pagina.locator('#d-nom').waitFor({ state: 'visible' });
+      await pagina.press('#ed-nom', 'Enter');
+      await pagina.locator('#d-tria').waitFor({ state: 'visible' });
+      await pagina.waitForTimeout(450);
+      for (const moviment of cas.moviments) {
+        if (moviment === 'Esc') {
+          await pagina.keyboard.press('Escape');
+        } else {
+          const [n, pes] = moviment.slice(1).split('=').map(Number);
+          await pagina.check(selector[moviment[0]](n, pes));
+        }
+      }
+      assert.equal(await visible(pagina, '#d-tria'), true);
+      assert.equal(await triat(pagina, 'general'), cas.general);
+      assert.equal(await triat(pagina, 'taula'), cas.taula);
+      assert.equal(await visible(pagina, '#pn-taules'), cas.pesos);
+      assert.equal(await visible(pagina, '#rg-tipus'), cas.ordre);
+      if (cas.ordre) assert.equal(await triat(pagina, 'tipus'), cas.tipus);
+      if (cas.pes3 !== undefined) assert.equal(await triat(pagina, 'pes3'), cas.pes3);
+      await pagina.click('#bt-tria-dacord');
+      await pagina.locator('#d-tria').waitFor({ state: 'hidden' });
+      await pagina.waitForFunction(() => document.activeElement?.id === 'resultat');
+      cas.comprova(await juga(pagina, 15));
+      assert.deepEqual(registre.errors, []);
+      await context.close();
+    });
+  }
+});
+
 test('a miss, a second try, the right product and its hint, the tallies and the report', async () => {
   const { pagina, context, registre } = await obre(nav, urlDelFitxer);
   await entra(pagina, 'Núria', { una: 6, tipus: 0, torna: true });
