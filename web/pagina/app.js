@@ -343,6 +343,5 @@
       location.protocol.startsWith('http')) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
-  const wasm = Uint8Array.from(atob(window.XifroletWasm), (c) => c.charCodeAt(0));
-  window.XifroletNucli({ wasmBinary: wasm }).then(Inicia);
+  window.XifroletWasm().then((wasm) => window.XifroletNucli({ wasmBinary: wasm })).then(Inicia);
 })();
