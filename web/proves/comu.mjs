@@ -246,6 +246,11 @@ class Pagina {
     return this.avalua((n) => { document.documentElement.style.colorScheme = n; }, nom);
   }
 
+  // Runs a script's source in the page, whatever its security policy says.
+  injecta(font) {
+    return this.executa(`${font}\n;return null;`, []);
+  }
+
   async errors() {
     return this.avalua(() => [...window.xifroletRegistre]);
   }
@@ -260,10 +265,12 @@ class PaginaPuppeteer extends Pagina {
     p.context = context;
     p.pagina = pagina;
     p.llistaPeticions = [];
-    // Requests that went out; one the policy stopped fails without going.
+    // Requests that went out; one the policy stopped fails without going,
+    // and without a network error.
     pagina.on('requestfinished', (r) => p.anota(r.url()));
     pagina.on('requestfailed', (r) => {
-      if (!/csp/i.test(r.failure()?.errorText ?? '')) p.anota(r.url());
+      const error = r.failure()?.errorText;
+      if (error && !/csp/i.test(error)) p.anota(r.url());
     });
     const tactil = opcions.tactil ?? false;
     p.tactil = tactil;
@@ -271,9 +278,10 @@ class PaginaPuppeteer extends Pagina {
       width: opcions.amplada ?? 1024, height: opcions.alcada ?? 768,
       deviceScaleFactor: opcions.escala ?? 1, hasTouch: tactil, isMobile: tactil,
     });
-    if (opcions.sensePolitica) await pagina.setBypassCSP(true);
     await pagina.evaluateOnNewDocument(vigila);
     await pagina.goto(url);
+    // Where the engine cannot pretend a touch screen, the page sees a mouse.
+    if (tactil) p.tactil = await p.avalua(() => matchMedia('(pointer: coarse)').matches);
     return p;
   }
 
@@ -506,7 +514,9 @@ export async function navegador(motor, opcions = {}) {
 }
 
 // The tests `cos` declares, once in each engine of XIFROLET_MOTORS, each
-// engine's browser started once for them all.
+// engine's browser started once for them all. A test's options may name
+// the page's faults known in an engine, `conegudes: { webkit: 'what' }`:
+// there it runs as a "todo", which says what fails without failing the run.
 export function perMotor(cos) {
   for (const motor of motors) {
     describe(motor, () => {
@@ -515,7 +525,12 @@ export function perMotor(cos) {
       after(() => nav?.tanca());
       cos({
         motor,
-        test: (nom, ...resta) => test(`[${motor}] ${nom}`, ...resta),
+        test: (nom, ...resta) => {
+          const fn = resta.pop();
+          const { conegudes, ...opcions } = resta[0] ?? {};
+          if (conegudes?.[motor]) opcions.todo = `known in ${motor}: ${conegudes[motor]}`;
+          return test(`[${motor}] ${nom}`, opcions, fn);
+        },
         describe: (nom, fn) => describe(`[${motor}] ${nom}`, fn),
         obre: (url, opcions) => nav.obre(url, opcions),
       });
