@@ -343,5 +343,9 @@
       location.protocol.startsWith('http')) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
-  window.XifroletWasm().then((wasm) => window.XifroletNucli({ wasmBinary: wasm })).then(Inicia);
+  window.XifroletWasm().then((wasm) => window.XifroletNucli({ wasmBinary: wasm })).then((modul) => {
+    Inicia(modul);
+    // The name dialog is open: the benchmark reads when it is first painted.
+    requestAnimationFrame(() => performance.mark('xifrolet-primera-pantalla'));
+  });
 })();
