@@ -371,6 +371,15 @@ class PaginaWebDriver extends Pagina {
       dit.press(), dit.release()).perform();
   }
 
+  // A chord in one go: each step through WebDriver is a request of its own.
+  async prem(acord) {
+    const claus = acord.split('+').map((t) => tecles[t] ?? t);
+    let accions = this.d.actions();
+    for (const c of claus) accions = accions.keyDown(c);
+    for (const c of claus.reverse()) accions = accions.keyUp(c);
+    await accions.perform();
+  }
+
   baixa(tecla) {
     return this.d.actions().keyDown(tecles[tecla] ?? tecla).perform();
   }
@@ -607,7 +616,7 @@ export const nomDeLaTaula = (t) => (t === 1 ? "Taula de l'1" : `Taula del ${t}`)
 
 export async function triaTaules(p, tria) {
   await esperaDialeg(p, 'Tria de les taules');
-  await p.pausa(REACCIO_MS);
+  if (Object.keys(tria).length) await p.pausa(REACCIO_MS);
   if (tria.igual) await p.clica('radio', 'Totes igual');
   if (tria.pesos) {
     await p.clica('radio', 'Algunes més que les altres');
