@@ -72,11 +72,16 @@ const pagina = (cap, scripts, csp, imatge) => llegeix(arg.pagina, 'index.html')
   .replaceAll(/src="@IMG:([a-z]+)@"/g, (_, nom) => imatge(nom));
 
 // Each picture once: in the one file, a script gives every <img> of a
-// picture its data URI; in the folder, each is a file.
+// picture its data URI; in the folder, each is a file. Each is read only
+// when shown: read all at once, the pictures of the closed dialogs held up
+// the start by as long as the page's own scripts took.
 const imatges = [...new Set([...llegeix(arg.pagina, 'index.html').matchAll(/@IMG:([a-z]+)@/g)].map((m) => m[1]))];
 const posaImatges = `(() => {
   const imatges = ${JSON.stringify(Object.fromEntries(imatges.map((nom) => [nom, uri(nom)])))};
-  for (const img of document.querySelectorAll('img[data-img]')) img.src = imatges[img.dataset.img];
+  for (const img of document.querySelectorAll('img[data-img]')) {
+    img.loading = 'lazy';
+    img.src = imatges[img.dataset.img];
+  }
 })();
 `;
 
@@ -120,7 +125,7 @@ const comu = "default-src 'none'; connect-src 'none'; form-action 'none'; base-u
   const cap = '<link rel="icon" href="icona.svg">\n<link rel="manifest" href="manifest.webmanifest">\n' +
     '<link rel="stylesheet" href="estil.css">';
   fitxers['index.html'] = pagina(cap, '<script src="wasm.js"></script>\n<script src="nucli.js"></script>\n<script src="app.js"></script>', csp,
-    (nom) => `src="${nom}.svg"`);
+    (nom) => `loading="lazy" src="${nom}.svg"`);
   // The cache's name changes with any file, so that an installed copy takes
   // a new version whole.
   const empremta = createHash('sha256');
