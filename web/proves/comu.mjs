@@ -446,7 +446,7 @@ async function finsQue(condicio, que) {
 }
 
 // A private X display: gives its DISPLAY and a way to stop it.
-export async function pantalla(entorn = process.env) {
+async function pantalla(entorn = process.env) {
   const xvfb = engega('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'], env: entorn });
   let numero = '';
