@@ -7,7 +7,8 @@
 # web/proves/ with node's test runner in each browser engine: Debian's
 # Chromium and Firefox headless, WebKitGTK on a private X display (and
 # Chromium there too for the screen reader's test). The engines run side by
-# side, each in a node of its own, their reports printed one after the other.
+# side, each in a node of its own that runs every file (web/proves/tots.mjs)
+# with one browser, their reports printed one after the other.
 # XIFROLET_MOTORS=chromium,firefox,webkit (the default) chooses them. The
 # tools come from scripts/setup.sh (emscripten, the browsers, node, npm and
 # the pinned npm packages).
@@ -28,7 +29,7 @@ trap 'rm -rf "$informes"' EXIT
 declare -A proves
 IFS=, read -ra motors <<<"${XIFROLET_MOTORS:-chromium,firefox,webkit}"
 for motor in "${motors[@]}"; do
-    XIFROLET_MOTORS=$motor node --test web/proves/ >"$informes/$motor" 2>&1 &
+    XIFROLET_MOTORS=$motor node web/proves/tots.mjs >"$informes/$motor" 2>&1 &
     proves[$motor]=$!
 done
 fallades=()

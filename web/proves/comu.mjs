@@ -522,6 +522,18 @@ export async function navegador(motor, opcions = {}) {
   }
 }
 
+// With every test file in one process (tots.mjs), each engine's browser
+// starts once for them all, and is closed by tancaCompartits.
+let compartits = null;
+const comparteix = (motor) => {
+  if (!compartits.has(motor)) compartits.set(motor, navegador(motor));
+  return compartits.get(motor);
+};
+export const comparteixNavegadors = () => { compartits ??= new Map(); };
+export const tancaCompartits = async () => {
+  for (const nav of compartits?.values() ?? []) await (await nav).tanca();
+};
+
 // The tests `cos` declares, once in each engine of XIFROLET_MOTORS, each
 // engine's browser started once for them all. A test's options may name
 // the page's faults known in an engine, `conegudes: { webkit: 'what' }`:
@@ -530,8 +542,8 @@ export function perMotor(cos) {
   for (const motor of motors) {
     describe(motor, () => {
       let nav;
-      before(async () => { nav = await navegador(motor); });
-      after(() => nav?.tanca());
+      before(async () => { nav = await (compartits ? comparteix(motor) : navegador(motor)); });
+      after(() => !compartits && nav?.tanca());
       cos({
         motor,
         test: (nom, ...resta) => {
