@@ -6,7 +6,7 @@
 # idle CPU; the memory the dialogs leave behind; the time per answered
 # question; the time of a step of the size. On Qt's offscreen platform, then
 # under Xvfb if xvfb-run is there; last, the browser edition's start and
-# size (scripts/bench-web.sh).
+# size in Chromium, Firefox and WebKit (scripts/bench-web.sh).
 # With valgrind, also the instructions each runs to its first window, a count
 # that stays the same however busy the machine is. Takes a few minutes.
 set -euo pipefail
@@ -47,5 +47,5 @@ if command -v xvfb-run >/dev/null; then
     mesura xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
 fi
 
-echo "== The browser edition, in headless Chromium"
+echo "== The browser edition, in Chromium, Firefox and WebKit"
 scripts/bench-web.sh

@@ -11,9 +11,11 @@
 # native build: the ones that make and test the Windows version
 # (scripts/windows.sh) and the one that makes the Debian 13 root
 # (scripts/debian13.sh). XIFROLET_WEB=0 leaves out the browser edition's
-# (scripts/web.sh): emscripten, Chromium, Python's AT-SPI bindings, and
-# Node.js with npm when the machine has no node of its own; otherwise the
-# pinned npm packages of its tests are installed too, with `npm ci` in web/.
+# (scripts/web.sh): emscripten, the three browser engines its tests run in
+# (Chromium, Firefox ESR, and WebKitGTK with its WebDriver, whose MiniBrowser
+# comes with libwebkit2gtk), Python's AT-SPI bindings, and Node.js with npm
+# when the machine has no node of its own; otherwise the pinned npm packages
+# of its build and tests are installed too, with `npm ci` in web/.
 # --llista prints the packages, one a line, and installs nothing.
 set -euo pipefail
 
@@ -32,7 +34,7 @@ if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
 fi
 if [ "${XIFROLET_WEB:-1}" != 0 ]; then
   # python3-gi and gir1.2-atspi-2.0: the test's listener on the accessibility bus.
-  packages+=(emscripten chromium python3-gi gir1.2-atspi-2.0)
+  packages+=(emscripten chromium firefox-esr webkit2gtk-driver python3-gi gir1.2-atspi-2.0)
   # A node installed outside Debian's packages serves as well.
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
@@ -42,7 +44,7 @@ if [ "${1:-}" = --llista ]; then
   exit 0
 fi
 
-# The browser edition's test tools, pinned in web/package-lock.json.
+# The browser edition's minifier and test tools, pinned in web/package-lock.json.
 npm_ci() {
   [ "${XIFROLET_WEB:-1}" != 0 ] || return 0
   (cd "$(dirname "$0")/../web" && { npm ls >/dev/null 2>&1 || npm ci --no-audit --no-fund; })

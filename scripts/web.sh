@@ -4,10 +4,14 @@
 # Builds the browser edition and runs its tests: the page with emscripten in
 # build-web/ (xifrolet-<version>.html and the folder xifrolet-<version>-web/),
 # the core's text dump natively in build-web-nadiu/, then every test in
-# web/proves/ with node's test runner, in Debian's Chromium, headless but for
-# the screen reader's test, which runs it on a private X display. The tools
-# come from scripts/setup.sh (emscripten, chromium, node, npm and the pinned
-# npm packages).
+# web/proves/ with node's test runner in each browser engine: Debian's
+# Chromium and Firefox headless, WebKitGTK on a private X display (and
+# Chromium there too for the screen reader's test). The engines run side by
+# side, each in a node of its own that runs every file (web/proves/tots.mjs)
+# with one browser, their reports printed one after the other.
+# XIFROLET_MOTORS=chromium,firefox,webkit (the default) chooses them. The
+# tools come from scripts/setup.sh (emscripten, the browsers, node, npm and
+# the pinned npm packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 XIFROLET_WEB=1 scripts/setup.sh
@@ -19,4 +23,24 @@ cmake --build build-web -j"$(nproc)"
     cmake -S web -B build-web-nadiu -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build-web-nadiu -j"$(nproc)"
 )
-node --test web/proves/
+
+informes=$(mktemp -d)
+trap 'rm -rf "$informes"' EXIT
+declare -A proves
+IFS=, read -ra motors <<<"${XIFROLET_MOTORS:-chromium,firefox,webkit}"
+for motor in "${motors[@]}"; do
+    XIFROLET_MOTORS=$motor node web/proves/tots.mjs >"$informes/$motor" 2>&1 &
+    proves[$motor]=$!
+done
+fallades=()
+for motor in "${motors[@]}"; do
+    wait "${proves[$motor]}" || fallades+=("$motor")
+done
+for motor in "${motors[@]}"; do
+    echo "== $motor"
+    cat "$informes/$motor"
+done
+if [ ${#fallades[@]} -gt 0 ]; then
+    echo "The page's tests failed in: ${fallades[*]}" >&2
+    exit 1
+fi

@@ -409,10 +409,12 @@
     NoPotFuncionar();
     return;
   }
-  const wasm = Uint8Array.from(atob(window.XifroletWasm), (c) => c.charCodeAt(0));
-  try {
-    window.XifroletNucli({ wasmBinary: wasm }).then(Inicia, NoPotFuncionar);
-  } catch {
-    NoPotFuncionar();
-  }
+  Promise.resolve()
+    .then(() => window.XifroletWasm())
+    .then((wasm) => window.XifroletNucli({ wasmBinary: wasm }))
+    .then((modul) => {
+      Inicia(modul);
+      // The name dialog is open: the benchmark reads when it is first painted.
+      requestAnimationFrame(() => performance.mark('xifrolet-primera-pantalla'));
+    }, NoPotFuncionar);
 })();

@@ -11,8 +11,7 @@ import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { entra, nadiuDe, respon, urlDelFitxer } from './comu.mjs';
+import { entra, motors, nadiuDe, navegador, respon, urlDelFitxer } from './comu.mjs';
 
 const ESPERA_MS = 15000;
 const VIVA = 'status bar'; // the live region's role, as AT-SPI names it
@@ -40,7 +39,8 @@ const teAtspiPython = () => {
 const falta = ['Xvfb', 'dbus-daemon'].find((eina) => !teEina(eina)) ??
   [LLANÇADOR, PYTHON].find((fitxer) => !existsSync(fitxer)) ??
   (!teAtspiPython() ? "python3's gi.repository.Atspi (gir1.2-atspi-2.0, python3-gi)" : undefined);
-const salta = falta ? `${falta} is missing (scripts/setup.sh installs it)` : false;
+const salta = (!motors.includes('chromium') && 'Chromium is not among XIFROLET_MOTORS') ||
+  (falta ? `${falta} is missing (scripts/setup.sh installs it)` : false);
 
 // Polls, up to the longest wait, until `condicio` holds; says what it waited for.
 async function finsQue(condicio, que, ms = ESPERA_MS) {
@@ -128,19 +128,17 @@ before(async () => {
   await finsQue(() => llest || oient.exitCode !== null, 'the listener on the accessibility bus');
   assert.ok(llest, `the listener did not start: ${errors}`);
 
-  nav = await chromium.launch({
-    executablePath: process.env.XIFROLET_CHROMIUM ?? '/usr/bin/chromium',
-    headless: false,
-    args: ['--no-sandbox', '--force-renderer-accessibility'],
+  nav = await navegador('chromium', {
+    ambPantalla: true,
+    args: ['--force-renderer-accessibility'],
     // Chromium starts its bridge to AT-SPI only when told someone may be
     // listening: a desktop says so in its settings, this run in the environment.
-    env: { ...entorn, ACCESSIBILITY_ENABLED: '1' },
-    timeout: ESPERA_MS,
+    entorn: { ...entorn, ACCESSIBILITY_ENABLED: '1' },
   });
 });
 
 after(async () => {
-  await nav?.close();
+  await nav?.tanca();
   await aturaTots();
   if (arrel) rmSync(arrel, { recursive: true, force: true });
 });
@@ -159,18 +157,15 @@ async function sent(text, desDe, que) {
 }
 
 // What the live region says, once it says something starting with `inici`.
-async function diuLaRegio(pagina, inici) {
-  await pagina.waitForFunction((i) => document.getElementById('anunci').textContent.startsWith(i),
-    inici, { timeout: ESPERA_MS });
-  return pagina.locator('#anunci').textContent();
-}
+const diuLaRegio = (p, inici) => p.espera((i) => {
+  const dit = document.getElementById('anunci').textContent;
+  return dit.startsWith(i) && dit;
+}, inici);
 
-test('the verdict reaches the accessibility bus as a screen reader hears it', { skip: salta },
+test('[chromium] the verdict reaches the accessibility bus as a screen reader hears it', { skip: salta },
   async () => {
-    const context = await nav.newContext({ viewport: { width: 1024, height: 768 } });
+    const pagina = await nav.obre(urlDelFitxer);
     try {
-      const pagina = await context.newPage();
-      await pagina.goto(urlDelFitxer);
       await entra(pagina, 'Núria', { una: 7, tipus: 0 }); // the dump's "nom1"
 
       let fins = sentit.length;
@@ -179,7 +174,7 @@ test('the verdict reaches the accessibility bus as a screen reader hears it', { 
       assert.match(consol, /Has fet 1 multiplicacions\. I n'has encertat 0\./);
       fins = await sent(consol, fins, 'the consolation');
 
-      await pagina.keyboard.press('Enter'); // "Una altra", where the focus went
+      await pagina.prem('Enter'); // "Una altra", where the focus went
       await sent(nadiuDe('7x1 EnunciatDit'), fins, 'the next question');
       fins = sentit.length;
       assert.deepEqual(await respon(pagina, 7), [7, 1]);
@@ -187,6 +182,6 @@ test('the verdict reaches the accessibility bus as a screen reader hears it', { 
       assert.match(lloança, /Has fet 2 multiplicacions\. I n'has encertat 1\./);
       await sent(lloança, fins, 'the praise');
     } finally {
-      await context.close();
+      await pagina.tanca();
     }
   });
