@@ -4,7 +4,7 @@
 # Sets the machine up, builds Xifrolet and runs every test; then builds it all
 # a second time under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests again there; then builds the
-# browser edition and tests it in headless Chromium (scripts/web.sh); then
+# browser edition and tests it in Chromium, Firefox and WebKit (scripts/web.sh); then
 # builds the Debian package, checks it, runs its own tests against it
 # installed and builds it again to see it is reproducible; then makes and tests the Windows
 # version under Wine (scripts/windows.sh); last, in a clean Debian 13 root,
@@ -44,7 +44,7 @@ cmake --build build-sanitizers -j"$(nproc)"
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
     -E '^(desktop_file_valid|metainfo_valid|lector_orca)$'
 
-Leg "the browser edition, in headless Chromium"
+Leg "the browser edition, in Chromium, Firefox and WebKit"
 scripts/web.sh
 
 Leg "the Debian package"
