@@ -47,13 +47,13 @@ TFAjuda::TFAjuda(QWidget* parent, ALaVista aLaVista)
     text.setMinimumSize((lletra.averageCharWidth() * 25 + VoraDelText(text)) * 100 / escala,
                         (lletra.lineSpacing() * 3 + 2 * text.frameWidth()) * 100 / escala);
     ui::AplicaEscala(*this);
-    ui::AmpliableAmbTecles(*this);
-    // Once both windows have followed the new size: the main window may have
-    // grown under the help, and the help with its text.
-    connect(&ui::Mida::DelPrograma(), &ui::Mida::Canviada, this, [this] {
+    // At each change of the size, once the main window has followed it: it
+    // may have grown under the help, and the help with its text.
+    ui::SegueixLEscala(*this, [this] {
         if (isVisible())
             PosaAlCostat(MidaDelText());
     });
+    ui::AmpliableAmbTecles(*this);
     // A read-only text field, not a text browser, which screen readers take
     // for a label and do not read. Arriving there, a reader says the name,
     // the window's title, and the description, so the whole text goes in the

@@ -16,6 +16,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -112,7 +113,8 @@ bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans);
 class Seguidor : public QObject {
     Q_OBJECT
 public:
-    explicit Seguidor(QWidget& finestra) : QObject(&finestra), m_finestra(finestra)
+    Seguidor(QWidget& finestra, std::function<void()> situa)
+        : QObject(&finestra), m_finestra(finestra), m_situa(std::move(situa))
     {
         Mida& mida = Mida::DelPrograma();
         connect(&mida, &Mida::Canviant, this, [this] { m_abans = m_finestra.size(); });
@@ -126,17 +128,21 @@ private:
     void Segueix(int, double proporcio)
     {
         AplicaEscala(m_finestra);
-        RedimensionaDesDe(m_finestra, proporcio, m_abans);
+        if (m_situa)
+            m_situa();
+        else
+            RedimensionaDesDe(m_finestra, proporcio, m_abans);
     }
 
     QWidget& m_finestra;
+    std::function<void()> m_situa;
     QSize m_abans;
 };
 
-void SegueixLEscala(QWidget& finestra)
+void SegueixLEscala(QWidget& finestra, std::function<void()> situa)
 {
     if (!EsDeLEscala(finestra))
-        new Seguidor(finestra);
+        new Seguidor(finestra, std::move(situa));
 }
 
 bool EsDeLEscala(const QWidget& finestra)

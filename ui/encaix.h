@@ -12,6 +12,8 @@
 
 #include <QMargins>
 
+#include <functional>
+
 class QPoint;
 class QSize;
 class QWidget;
@@ -20,9 +22,10 @@ namespace xifrolet::ui {
 
 // Makes a window follow the program's size: at each change of it, made from
 // whichever window, the window takes its design's sizes at the new size and
-// grows or shrinks by as much, keeping its corner where the screen has room.
-// EsDeLEscala tells whether a window does.
-void SegueixLEscala(QWidget& finestra);
+// grows or shrinks by as much, keeping its corner where the screen has room;
+// or, for a window that works its size and place out itself, `situa` is
+// called instead. EsDeLEscala tells whether a window does.
+void SegueixLEscala(QWidget& finestra, std::function<void()> situa = {});
 bool EsDeLEscala(const QWidget& finestra);
 
 // The least size a window laid out with Qt layouts needs as its contents
