@@ -9,7 +9,6 @@
 #include "ui/ampliacio.h"
 #include "ui/costat.h"
 #include "ui/encaix.h"
-#include "ui/marc.h"
 #include "ui/mida.h"
 #include "ui/midesdedisseny.h"
 
@@ -50,15 +49,13 @@ TFAjuda::TFAjuda(QWidget* parent, ALaVista aLaVista)
     text.setMinimumSize((lletra.averageCharWidth() * 25 + VoraDelText(text)) * 100 / escala,
                         (lletra.lineSpacing() * 3 + 2 * text.frameWidth()) * 100 / escala);
     ui::AplicaEscala(*this);
-    ui::AmpliableAmbTecles(*this);
-    // Once both windows have followed the new size: the main window may have
-    // grown under the help, and the help with its text.
-    connect(&ui::Mida::DelPrograma(), &ui::Mida::Canviada, this, [this] {
-        if (!isVisible())
-            return;
-        FesLlocAlText();
-        PosaAlCostat();
+    // At each change of the size, once the main window has followed it: it
+    // may have grown under the help, and the help with its text.
+    ui::SegueixLEscala(*this, [this] {
+        if (isVisible())
+            PosaAlCostat(MidaDelText());
     });
+    ui::AmpliableAmbTecles(*this);
     // A read-only text field, not a text browser, which screen readers take
     // for a label and do not read. Arriving there, a reader says the name,
     // the window's title, and the description, so the whole text goes in the
@@ -77,10 +74,8 @@ TFAjuda::~TFAjuda() = default;
 
 void TFAjuda::Mostra()
 {
-    if (!isVisible()) {
-        FesLlocAlText();
-        PosaAlCostat();
-    }
+    if (!isVisible())
+        PosaAlCostat(MidaDelText());
     show();
     raise();
     activateWindow();
@@ -90,13 +85,13 @@ void TFAjuda::Mostra()
 void TFAjuda::Destapa()
 {
     if (isVisible() && m_aLaVista && m_aLaVista().intersects(frameGeometry()))
-        PosaAlCostat();
+        PosaAlCostat(size());
 }
 
 // Its lines as long as the design has them, as far as the screen allows,
 // and as tall as the text at that width, at the font of the moment; what
 // does not fit on the screen scrolls.
-void TFAjuda::FesLlocAlText()
+QSize TFAjuda::MidaDelText()
 {
     QTextEdit& text = *m_ui->EdExplicacio;
     const QRect pantalla = screen()->availableGeometry();
@@ -111,25 +106,26 @@ void TFAjuda::FesLlocAlText()
     copia->setTextWidth(amplada - resta - VoraDelText(text));
     const int altText = static_cast<int>(copia->size().height()) + 2 * text.frameWidth();
     const int altResta = sizeHint().height() - text.sizeHint().height();
-    resize(amplada, std::clamp(altText + altResta, minima.height(),
-                               std::max(minima.height(), pantalla.height() * 4 / 5)));
+    return {amplada, std::clamp(altText + altResta, minima.height(),
+                                std::max(minima.height(), pantalla.height() * 4 / 5))};
 }
 
 // The learner reads it while answering: beside the main window, or at least
-// clear of what the learner must see there.
-void TFAjuda::PosaAlCostat()
+// clear of what the learner must see there, at `mida` or smaller.
+void TFAjuda::PosaAlCostat(const QSize& mida)
 {
     const QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!principal || !principal->isVisible())
+    if (!principal || !principal->isVisible()) {
+        ui::Situa(*this, pos(), mida);
         return;
+    }
     const QMargins vores = ui::Marc(*this);
     const QSize marc(vores.left() + vores.right(), vores.top() + vores.bottom());
     const QRect lloc = ui::AlCostat(
-        principal->frameGeometry(), size() + marc, ui::MidaMinima(*this) + marc,
+        principal->frameGeometry(), mida + marc, ui::MidaMinima(*this) + marc,
         m_aLaVista ? m_aLaVista() : QRegion(), principal->screen()->availableGeometry());
     // Narrower, its lines are shorter; shorter, its text scrolls.
-    resize(lloc.size() - marc);
-    move(lloc.topLeft());
+    ui::Situa(*this, lloc.topLeft(), lloc.size() - marc);
 }
 
 } // namespace xifrolet

@@ -43,8 +43,10 @@ public:
     void Destapa();
 
 private:
-    void FesLlocAlText();
-    void PosaAlCostat();
+    // Its size for the text at the program's size, as far as the screen
+    // allows.
+    QSize MidaDelText();
+    void PosaAlCostat(const QSize& mida);
 
     std::unique_ptr<Ui::TFAjuda> m_ui;
     ALaVista m_aLaVista;

@@ -29,8 +29,8 @@ void TFInformeFinal::FormActivate()
     ui::PosaText(*m_ui->LbTipusTaula, TextTipusTaula(m_resum));
     ui::PosaText(*m_ui->LbEstadistiques, TextEstadistiques(m_resum));
     ui::PosaText(*m_ui->LbPuntuacio, TextPuntuacio(m_resum));
-    // Last, so that the window has grown for the other lines when it grows
-    // for this one, up to the screen's height.
+    // The window makes room for all its lines at once, below, up to the
+    // screen's height.
     m_ui->SbPerRepassar->setVisible(!m_resum.PerRepassar.empty());
     ui::PosaText(*m_ui->LbPerRepassar, TextPerRepassar(m_resum.PerRepassar));
     ui::CapALaPantalla(*this);

@@ -6,7 +6,7 @@
 #include "ui_sobre.h"
 
 #include "core/versio.h"
-#include "ui/etiqueta.h"
+#include "ui/encaix.h"
 #include "ui/lector.h"
 
 #include <QScreen>

@@ -69,7 +69,7 @@ TForm1::TForm1(Sessio& sessio, QWidget* parent)
 
     m_ui->PnTeclat->EscriuA(*m_ui->EResultat);
     connect(m_ui->ActTeclat, &QAction::toggled, this, &TForm1::ActTeclatExecute);
-    m_ampliacio = new ui::Ampliacio(
+    new ui::Ampliacio(
         *this, *m_ui->ActAmplia, *m_ui->ActRedueix, *m_ui->ActMidaNormal,
         {[](int percent) {
              return QString::fromStdString(percent == 0 ? TextJaEsLaMidaMesGran()
@@ -121,7 +121,6 @@ void TForm1::FormActivate()
 // learner and a screen reader expect it.
 void TForm1::Mostra(const Vista& vista)
 {
-    const QSize mida = size();
     if (vista.Nova) {
         // Read aloud as a product, and again in the name of the field where
         // the learner types, in place before the focus arrives: Orca 48
@@ -175,14 +174,13 @@ void TForm1::Mostra(const Vista& vista)
         m_ui->LbFelicitacio->show();
     if (pista)
         m_ui->LbPista->show();
-    // The window grows for a hint, or a text longer than it had room for:
-    // where the screen has none at this size, the size comes down.
-    if (pista || size() != mida)
-        CapALaPantalla();
     if (vista.Nova) {
         m_ui->EResultat->clear();
         ui::PosaText(*m_ui->LbEnunciat, vista.Enunciat);
     }
+    // The window grows for a hint, or a text longer than it had room for:
+    // where the screen has none at this size, the size comes down.
+    ui::FesLloc(*this);
     if (vista.DAcord)
         m_ui->EResultat->setFocus();
     // Heard as the focus reaches "Una altra".
@@ -286,16 +284,11 @@ void TForm1::MAjudaSobreClick()
 
 void TForm1::ActTeclatExecute(bool mostrat)
 {
-    const QSize abans = ui::MidaMinima(*this);
-    const QSize mida = size();
-    m_ui->PnTeclat->setVisible(mostrat);
     // The window grows by what the pad takes, and gives it back when hidden.
-    resize(mida + (ui::MidaMinima(*this) - abans));
-    ui::FesLloc(*this);
     // A pad that does not fit on the screen at this size brings the size
     // down, and says so beneath the pad, covering none of its keys.
     const int escala = ui::Escala();
-    CapALaPantalla();
+    ui::MostraPart(*m_ui->PnTeclat, mostrat);
     if (m_ajuda)
         m_ajuda->Destapa();
     if (ui::Escala() == escala)
@@ -309,15 +302,6 @@ void TForm1::ActTeclatExecute(bool mostrat)
         if (teclat.isVisible())
             QToolTip::showText(teclat.mapToGlobal(QPoint(0, teclat.height())), avis, &teclat);
     });
-}
-
-// A pad, a hint or a longer text that does not fit on the screen at this
-// size brings the size down.
-void TForm1::CapALaPantalla()
-{
-    while (!ui::RedimensionaAEscala(*this, 1.0) && m_ampliacio->Redueix()) {
-    }
-    m_ampliacio->Habilita();
 }
 
 } // namespace xifrolet

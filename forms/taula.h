@@ -29,10 +29,6 @@ namespace xifrolet {
 
 class TFAjuda;
 
-namespace ui {
-class Ampliacio;
-}
-
 // The main window: runs the drill, one product at a time, asking the session
 // and showing what it answers, and carries the commands that open the
 // dialogs.
@@ -61,7 +57,6 @@ private:
     // Starts a session once `ordre`'s dialogs have closed, if the drill's
     // rule says so.
     void IniciaSessio(Ordre ordre);
-    void CapALaPantalla();
 
     void EResultatChange(const QString& text);
     void EResultatReturn();
@@ -84,8 +79,6 @@ private:
     // The help window, made when first asked for and kept: it is not modal,
     // and asking again brings the same one to the front.
     TFAjuda* m_ajuda = nullptr;
-    // The "Visualitza" sizes, made with the window and owned by it.
-    ui::Ampliacio* m_ampliacio = nullptr;
 };
 
 } // namespace xifrolet

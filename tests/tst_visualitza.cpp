@@ -15,7 +15,6 @@
 #include "ui/encaix.h"
 #include "ui/estil.h"
 #include "ui/grupradio.h"
-#include "ui/marc.h"
 #include "ui/mida.h"
 #include "ui/midesdedisseny.h"
 

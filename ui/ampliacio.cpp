@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
 namespace xifrolet::ui {
@@ -107,6 +106,10 @@ Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QActi
     // After the window has followed the size itself.
     connect(&Mida::DelPrograma(), &Mida::Canviada, this, &Ampliacio::Habilita);
     connect(&Mida::DelPrograma(), &Mida::Refusada, this, &Ampliacio::Habilita);
+    connect(&Mida::DelPrograma(), &Mida::Encaixada, this, [this](QWidget* encaixada) {
+        if (encaixada == &m_finestra)
+            Revisa();
+    });
     finestra.installEventFilter(this);
     // A window made while the program shows at another size starts at it.
     AplicaEscala(finestra);
@@ -115,15 +118,10 @@ Ampliacio::Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QActi
     Habilita();
 }
 
-bool Ampliacio::Redueix()
-{
-    return RedueixElPrograma();
-}
-
 void Ampliacio::Habilita()
 {
-    m_vist = Panorama();
     Mida& mida = Mida::DelPrograma();
+    m_vist = mida.Panorama();
     const int seguent = mida.Seguent();
     QString motiu;
     QString breu;
@@ -140,34 +138,21 @@ void Ampliacio::Habilita()
     m_midaNormal.setEnabled(Escala() > PassosDEscala.front());
 }
 
-// Back from a dialog that has closed, or on another screen, the next size
-// may fit where it did not. Trying it lays every window out again, so it is
-// not done while a menu is open, and only when something has changed.
+// Back from a dialog that has closed, on another screen, or grown for a
+// text or the pad, the next size may fit where it did not, or no longer fit.
+// Trying it lays every window out again, so it is not done while a menu is
+// open, and only when something has changed.
 bool Ampliacio::eventFilter(QObject* objecte, QEvent* event)
 {
-    if (objecte == &m_finestra && event->type() == QEvent::WindowActivate && Panorama() != m_vist)
-        Habilita();
+    if (objecte == &m_finestra && event->type() == QEvent::WindowActivate)
+        Revisa();
     return false;
 }
 
-QString Ampliacio::Panorama() const
+void Ampliacio::Revisa()
 {
-    QString panorama = QString::number(Escala());
-    if (const QScreen* pantalla = m_finestra.screen()) {
-        const QRect lloc = pantalla->availableGeometry();
-        panorama += QStringLiteral(" %1,%2 %3x%4")
-                        .arg(lloc.x())
-                        .arg(lloc.y())
-                        .arg(lloc.width())
-                        .arg(lloc.height());
-    }
-    for (const QWidget* finestra : QApplication::topLevelWidgets()) {
-        if (EsDeLEscala(*finestra))
-            panorama += QStringLiteral(" %1%2")
-                            .arg(quintptr(finestra), 0, 16)
-                            .arg(finestra->isVisible() ? '+' : '-');
-    }
-    return panorama;
+    if (Mida::DelPrograma().Panorama() != m_vist)
+        Habilita();
 }
 
 } // namespace xifrolet::ui

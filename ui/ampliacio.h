@@ -48,19 +48,14 @@ public:
     Ampliacio(QWidget& finestra, QAction& amplia, QAction& redueix, QAction& midaNormal,
               Motius motius);
 
-    // One step smaller, if there is one; tells whether it went down.
-    bool Redueix();
-
-    // Greys or enables each command as the windows and the screen now stand.
-    void Habilita();
-
 protected:
     bool eventFilter(QObject* objecte, QEvent* event) override;
 
 private:
-    // What decides whether the next size fits: the size, the screen, and
-    // which windows follow the size and show.
-    QString Panorama() const;
+    // Greys or enables each command as the windows and the screen now stand.
+    void Habilita();
+    // Habilita, if the windows or the screen have changed since it last ran.
+    void Revisa();
 
     QWidget& m_finestra;
     QAction& m_amplia;
@@ -68,7 +63,7 @@ private:
     QAction& m_midaNormal;
     Motius m_motius;
     QString m_textAmplia; // "Amplia" as offered; greyed, it says why after
-    QString m_vist;       // the panorama when the commands were last set
+    QString m_vist;       // Mida::Panorama when the commands were last set
 };
 
 } // namespace xifrolet::ui

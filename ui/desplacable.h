@@ -4,7 +4,7 @@
 #pragma once
 
 // The scroll area of the windows' designs for a text that may run long. It
-// does not decide when to scroll: CapALaPantalla (ui/encaix.h) does.
+// does not decide when to scroll: ui::CapALaPantalla (ui/encaix.h) does.
 
 #include <QScrollArea>
 

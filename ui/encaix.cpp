@@ -4,20 +4,21 @@
 #include "ui/encaix.h"
 
 #include "ui/desplacable.h"
-#include "ui/etiqueta.h"
-#include "ui/marc.h"
 #include "ui/mida.h"
 #include "ui/midesdedisseny.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSizeF>
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace xifrolet::ui {
 
@@ -37,6 +38,20 @@ template <typename T> QList<T*> Propis(const QWidget& finestra)
     QList<T*> propis = finestra.findChildren<T*>();
     propis.removeIf([&finestra](const T* control) { return control->window() != &finestra; });
     return propis;
+}
+
+QMargins MarcMostrat(const QWidget& finestra)
+{
+    const QRect marc = finestra.frameGeometry();
+    const QRect dins = finestra.geometry();
+    return {dins.left() - marc.left(), dins.top() - marc.top(), marc.right() - dins.right(),
+            marc.bottom() - dins.bottom()};
+}
+
+QMargins MesGran(const QMargins& a, const QMargins& b)
+{
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()),
+            std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
 }
 
 bool AmbDisposicio(QWidget& finestra)
@@ -78,7 +93,8 @@ QSize MidaMaxima(const QWidget& finestra)
     return finestra.screen()->availableGeometry().size().shrunkBy(Marc(finestra));
 }
 
-// A window of fixed size, as the About box, is fixed again at its new size.
+// The one place a window's size is set. A window of fixed size, as the About
+// box, is fixed again at its new size.
 void Redimensiona(QWidget& finestra, const QSize& mida)
 {
     if (finestra.minimumSize() == finestra.maximumSize())
@@ -97,7 +113,8 @@ bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans);
 class Seguidor : public QObject {
     Q_OBJECT
 public:
-    explicit Seguidor(QWidget& finestra) : QObject(&finestra), m_finestra(finestra)
+    Seguidor(QWidget& finestra, std::function<void()> situa)
+        : QObject(&finestra), m_finestra(finestra), m_situa(std::move(situa))
     {
         Mida& mida = Mida::DelPrograma();
         connect(&mida, &Mida::Canviant, this, [this] { m_abans = m_finestra.size(); });
@@ -111,17 +128,21 @@ private:
     void Segueix(int, double proporcio)
     {
         AplicaEscala(m_finestra);
-        RedimensionaDesDe(m_finestra, proporcio, m_abans);
+        if (m_situa)
+            m_situa();
+        else
+            RedimensionaDesDe(m_finestra, proporcio, m_abans);
     }
 
     QWidget& m_finestra;
+    std::function<void()> m_situa;
     QSize m_abans;
 };
 
-void SegueixLEscala(QWidget& finestra)
+void SegueixLEscala(QWidget& finestra, std::function<void()> situa)
 {
     if (!EsDeLEscala(finestra))
-        new Seguidor(finestra);
+        new Seguidor(finestra, std::move(situa));
 }
 
 bool EsDeLEscala(const QWidget& finestra)
@@ -236,48 +257,145 @@ bool RedimensionaDesDe(QWidget& finestra, double proporcio, const QSize& abans)
     return true;
 }
 
-// The height the window needs at its width with its scrolling texts at their
-// smallest: less than that, and its other texts would be cut.
-int AlcadaMinima(QWidget& finestra)
+} // namespace
+
+QMargins Marc(const QWidget& finestra)
 {
-    QLayout* disposicio = finestra.layout();
-    const int minima = finestra.minimumSizeHint().height();
-    if (!disposicio || !disposicio->hasHeightForWidth())
-        return minima;
-    return std::max(disposicio->totalHeightForWidth(finestra.width()) -
-                        SobraDelsDesplacables(finestra),
-                    minima);
+    Mida& mida = Mida::DelPrograma();
+    QMargins marc = MarcMostrat(finestra);
+    if (marc.isNull()) {
+        for (const QWidget* altra : QApplication::topLevelWidgets()) {
+            if (altra != &finestra && altra->isVisible())
+                marc = MesGran(marc, MarcMostrat(*altra));
+        }
+    }
+    // A window that has closed, as the dialogs before the main window.
+    if (marc.isNull())
+        marc = mida.marcVist();
+    else
+        mida.PosaMarcVist(marc);
+    if (marc.isNull()) {
+        const QStyle* estil = finestra.style();
+        const int vora = estil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &finestra);
+        marc = {vora, estil->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &finestra) + vora,
+                vora, vora};
+    }
+    return MesGran(marc, mida.marcMinim());
+}
+
+void DinsDeLaPantalla(QWidget& finestra, const QSize& mida)
+{
+    const QScreen* pantalla = finestra.screen();
+    if (!pantalla)
+        return;
+    const QRect lloc = pantalla->availableGeometry();
+    // A window's position is its frame's, once it has one and before.
+    const QRect ocupa(finestra.pos(), mida.grownBy(Marc(finestra)));
+    const QPoint dins(
+        std::max(lloc.left(), std::min(ocupa.left(), lloc.right() + 1 - ocupa.width())),
+        std::max(lloc.top(), std::min(ocupa.top(), lloc.bottom() + 1 - ocupa.height())));
+    if (dins != ocupa.topLeft())
+        finestra.move(dins);
+}
+
+void Situa(QWidget& finestra, const QPoint& lloc, const QSize& mida)
+{
+    Redimensiona(finestra, mida);
+    if (lloc != finestra.pos())
+        finestra.move(lloc);
+}
+
+bool HiCabenProvant(int percent)
+{
+    Mida& mida = Mida::DelPrograma();
+    const int abans = mida.Escala();
+    std::vector<std::pair<QPointer<QWidget>, QSize>> finestres;
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (EsDeLEscala(*finestra))
+            finestres.emplace_back(finestra, finestra->size());
+    }
+    mida.Posa(percent);
+    // A window's sizes settle only once its layouts have been worked out
+    // again at the new font: each is measured once before any is judged.
+    for (const auto& [finestra, mesura] : finestres) {
+        AplicaEscala(*finestra);
+        MidaMinima(*finestra);
+    }
+    bool cap = true;
+    for (const auto& [finestra, mesura] : finestres)
+        cap = cap && (!finestra->isVisible() || HiCabria(*finestra));
+    // Measuring them made the windows as large as that size needs.
+    mida.Posa(abans);
+    for (const auto& [finestra, mesura] : finestres) {
+        AplicaEscala(*finestra);
+        MidaMinima(*finestra);
+        Redimensiona(*finestra, mesura);
+    }
+    return cap;
+}
+
+namespace {
+
+// Grows the window to what its contents need at its width, word-wrapped
+// lines included, whatever the screen: Qt sizes a window for those only when
+// it is first shown. Tells whether it grew.
+bool Creix(QWidget& finestra)
+{
+    const QSize minima = MidaMinima(finestra);
+    const int amplada = std::max(finestra.width(), minima.width());
+    const QSize mida(amplada,
+                     std::max(finestra.height(), AlcadaNecessaria(finestra, minima, amplada)));
+    if (mida == finestra.size())
+        return false;
+    Redimensiona(finestra, mida);
+    return true;
+}
+
+void Encaixa(QWidget& finestra, bool sempre)
+{
+    if (!finestra.screen() || !AmbDisposicio(finestra))
+        return;
+    if (!Creix(finestra) && !sempre)
+        return;
+    // At the program's size, or at the largest step at which it fits.
+    Mida& mida = Mida::DelPrograma();
+    while (!HiCabria(finestra) && mida.Anterior() && mida.Canvia(mida.Anterior())) {
+    }
+    // Where even the usual size does not fit, nothing is squeezed: it all
+    // shows, past the screen's edge, its corner on the screen.
+    if (!RedimensionaDesDe(finestra, 1.0, finestra.size()))
+        DinsDeLaPantalla(finestra, finestra.size());
+    const QList<Desplacable*> arees = Propis<Desplacable>(finestra);
+    if (!arees.isEmpty()) {
+        const bool retallada =
+            AlcadaNecessaria(finestra, MidaMinima(finestra), finestra.width()) > finestra.height();
+        for (Desplacable* area : arees)
+            area->setFocusPolicy(retallada ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    emit mida.Encaixada(&finestra);
 }
 
 } // namespace
 
 void CapALaPantalla(QWidget& finestra)
 {
-    const QScreen* pantalla = finestra.screen();
-    if (!pantalla)
-        return;
-    // At the program's size, or at the largest step at which it fits.
-    Mida& mida = Mida::DelPrograma();
-    while (!HiCabria(finestra) && mida.Anterior() && mida.Canvia(mida.Anterior())) {
-    }
-    // The frame's title bar and borders are the window manager's, outside the
-    // window's own size.
-    const QSize lliure = pantalla->availableGeometry().size().shrunkBy(Marc(finestra));
-    // Narrower first: lines that wrap then take more height.
-    const int amplada = std::max(lliure.width(), finestra.minimumSizeHint().width());
-    if (finestra.width() > amplada) {
-        finestra.resize(amplada, finestra.height());
-        FesLloc(finestra);
-    }
-    // Where even that does not fit, nothing is squeezed: it all shows, past
-    // the screen's edge.
-    const bool retallada =
-        finestra.height() > lliure.height() && AlcadaMinima(finestra) <= lliure.height();
-    if (retallada)
-        finestra.resize(finestra.width(), lliure.height());
-    DinsDeLaPantalla(finestra, finestra.size());
-    for (Desplacable* area : Propis<Desplacable>(finestra))
-        area->setFocusPolicy(retallada ? Qt::StrongFocus : Qt::NoFocus);
+    Encaixa(finestra, true);
+}
+
+void FesLloc(QWidget& finestra)
+{
+    Encaixa(finestra, false);
+}
+
+void MostraPart(QWidget& part, bool visible)
+{
+    QWidget& finestra = *part.window();
+    const QSize abans = MidaMinima(finestra);
+    // Read before the layout, measuring the part, grows the window itself.
+    const QSize mida = finestra.size();
+    part.setVisible(visible);
+    Redimensiona(finestra, mida + (MidaMinima(finestra) - abans));
+    CapALaPantalla(finestra);
 }
 
 } // namespace xifrolet::ui

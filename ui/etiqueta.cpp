@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QLayout>
-#include <QMainWindow>
 #include <QStyle>
 
 namespace xifrolet::ui {
@@ -55,26 +53,6 @@ void PosaText(QLabel& etiqueta, std::string_view utf8)
     if (text == etiqueta.text())
         return;
     etiqueta.setText(text);
-    FesLloc(*etiqueta.window());
-}
-
-void FesLloc(QWidget& finestra)
-{
-    QWidget* contingut = &finestra;
-    if (auto* principal = qobject_cast<QMainWindow*>(&finestra))
-        contingut = principal->centralWidget();
-    if (!contingut || !contingut->layout() || !finestra.layout())
-        return;
-    finestra.layout()->activate();
-    contingut->layout()->activate();
-    QSize mida = finestra.size().expandedTo(finestra.minimumSizeHint());
-    if (contingut->layout()->hasHeightForWidth()) {
-        const QSize vora = finestra.size() - contingut->size();
-        const int alcada = contingut->layout()->totalHeightForWidth(mida.width() - vora.width());
-        mida.setHeight(std::max(mida.height(), alcada + vora.height()));
-    }
-    if (mida != finestra.size())
-        finestra.resize(mida);
 }
 
 QRect LlocDelText(const QLabel& etiqueta)

@@ -4,7 +4,6 @@
 #include "ui/mida.h"
 
 #include "ui/encaix.h"
-#include "ui/midesdedisseny.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -12,8 +11,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace xifrolet::ui {
 
@@ -113,7 +110,7 @@ bool Mida::HiCap(int percent)
         return true;
     const QString panorama = Panorama();
     if (percent != m_provada || panorama != m_panoramaProvat) {
-        m_hiCabia = Prova(percent);
+        m_hiCabia = HiCabenProvant(percent);
         m_provada = percent;
         m_panoramaProvat = panorama;
     }
@@ -137,39 +134,6 @@ QString Mida::Panorama() const
                         .arg(lloc.height());
     }
     return panorama;
-}
-
-// Lays every window that follows the size out at `percent`, sees whether
-// those showing fit, and brings them back as they were.
-bool Mida::Prova(int percent)
-{
-    const int abans = m_escala;
-    std::vector<std::pair<QPointer<QWidget>, QSize>> finestres;
-    for (QWidget* finestra : QApplication::topLevelWidgets()) {
-        if (EsDeLEscala(*finestra))
-            finestres.emplace_back(finestra, finestra->size());
-    }
-    Posa(percent);
-    // A window's sizes settle only once its layouts have been worked out
-    // again at the new font: each is measured once before any is judged.
-    for (const auto& [finestra, mida] : finestres) {
-        AplicaEscala(*finestra);
-        MidaMinima(*finestra);
-    }
-    bool cap = true;
-    for (const auto& [finestra, mida] : finestres)
-        cap = cap && (!finestra->isVisible() || HiCabria(*finestra));
-    // Measuring them made the windows as large as that size needs.
-    Posa(abans);
-    for (const auto& [finestra, mida] : finestres) {
-        AplicaEscala(*finestra);
-        MidaMinima(*finestra);
-        if (finestra->minimumSize() == finestra->maximumSize())
-            finestra->setFixedSize(mida);
-        else
-            finestra->resize(mida);
-    }
-    return cap;
 }
 
 bool Mida::TotesHiCaben() const

@@ -5,8 +5,9 @@
 
 // The size every window of the program shows at, and its one owner: the step
 // in use, the application's font at it, and the change from one step to
-// another, which windows hear of by a signal. It lays no window out itself:
-// each window that follows the size does so as it hears (ui/encaix.h).
+// another, which windows hear of by a signal. It neither resizes nor moves a
+// window, nor measures one: whether windows fit at a size, and fitting them,
+// is ui/encaix.h's, which it asks before taking a larger size.
 
 #include <QFont>
 #include <QMargins>
@@ -51,6 +52,10 @@ public:
     // tell, near the screen's edge, are they laid out at `percent` and back.
     bool HiCap(int percent);
 
+    // What decides whether a size fits: the size, and the windows that
+    // follow it and show, with their sizes and their screens.
+    QString Panorama() const;
+
     // The least frame counted round every window, whatever the window
     // manager says of it; and the last frame a window was seen with.
     QMargins marcMinim() const { return m_marcMinim; }
@@ -65,14 +70,12 @@ signals:
     void Canviada(int percent, double proporcio);
     // A larger size was asked for that would not fit: nothing changed.
     void Refusada(int percent);
+    // `finestra` has just been fitted to its screen (ui::CapALaPantalla).
+    void Encaixada(QWidget* finestra);
 
 private:
     explicit Mida(QObject* parent);
     bool TotesHiCaben() const;
-    bool Prova(int percent);
-    // The windows showing, their sizes and their screens: what decides
-    // whether a size fits.
-    QString Panorama() const;
 
     int m_escala = 100;
     QFont m_lletraUsual; // the application's font at the usual size

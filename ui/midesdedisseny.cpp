@@ -27,12 +27,11 @@ QSize Escalada(const QSize& mida, double factor)
     return {Escalat(mida.width(), factor), Escalat(mida.height(), factor)};
 }
 
-// What a window's design measures in pixels, as it was before it was first
-// scaled: each size is worked out from these, so that going up and down the
-// steps never drifts.
 } // namespace
 
-// Kept with the window, and found there by its class.
+// What a window's design measures in pixels, as it was before it was first
+// scaled: each size is worked out from these, so that going up and down the
+// steps never drifts. Kept with the window, and found there by its class.
 class MidesDeDisseny : public QObject {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 
 // What a window's design measures in pixels, given the program's size:
 // margins, spacings, minimum sizes, buttons' design sizes and pictures. It
-// does not resize the window (ui/encaix.h does).
+// neither resizes nor moves the window: ui/encaix.h does.
 
 class QWidget;
 
