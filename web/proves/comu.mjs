@@ -140,7 +140,7 @@ function resol(rol, nom, dins) {
   const deRol = (d) => [...document.querySelectorAll(`${selectors[d] ?? 'x-cap'}, [role="${d}"]`)]
     .filter((e) => !e.hasAttribute('role') || e.getAttribute('role') === d);
   const modal = document.querySelector('dialog:modal');
-  const abast = (e) => e.checkVisibility() && (!modal || modal.contains(e)) && !e.closest('[inert]');
+  const abast = (e) => e.checkVisibility({ visibilityProperty: true }) && (!modal || modal.contains(e)) && !e.closest('[inert]');
   let candidats = deRol(rol).filter(abast);
   if (dins) {
     const caixes = deRol(dins[0]).filter((c) => nomDe(c) === dins[1]);
@@ -587,7 +587,9 @@ export async function servidor(dir = carpeta) {
 // ---- What the page shows, read by the element's id.
 
 export const text = (p, selector) => p.avalua((s) => document.querySelector(s).innerText, selector);
-export const visible = (p, selector) => p.avalua((s) => document.querySelector(s)?.checkVisibility() ?? false, selector);
+// Shown, and not merely keeping its room (visibility: hidden).
+export const visible = (p, selector) => p.avalua((s) =>
+  document.querySelector(s)?.checkVisibility({ visibilityProperty: true }) ?? false, selector);
 export const valor = (p, selector) => p.avalua((s) => document.querySelector(s).value, selector);
 export const atribut = (p, selector, nom) =>
   p.avalua((s, a) => document.querySelector(s).getAttribute(a), selector, nom);
