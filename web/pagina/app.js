@@ -25,6 +25,8 @@
   const A_PROP = 24; // CSS pixels: a fingertip's wobble
   let premuda = null;
   let refusada = false;
+  // Where the focus was as a press was dropped: WebKit still moves it.
+  let focusAbans = null;
   const controlDe = (element) => {
     const control = element instanceof Element ? element.closest('button, input, label') : null;
     return control?.control ?? control;
@@ -38,7 +40,21 @@
       (control !== abans.control || control?.classList.contains('commutador') === true) &&
       !(control?.closest('#teclat') && abans.control?.closest('#teclat'));
     if (refusada) event.preventDefault();
+    focusAbans = refusada ? document.activeElement : null;
   }, true);
+  // Within the dropped press, not a later move of the learner's.
+  const aTemps = (event) => event.timeStamp - premuda.quan < DOBLE_PREMUDA;
+  document.addEventListener('focusout', (event) => {
+    if (focusAbans !== event.target || !aTemps(event)) return;
+    focusAbans = null;
+    setTimeout(() => event.target.focus({ preventScroll: true }));
+  }, true);
+  document.addEventListener('focusin', (event) => {
+    if (focusAbans !== document.body || !aTemps(event)) return;
+    focusAbans = null;
+    event.target.blur();
+  }, true);
+  document.addEventListener('keydown', () => { focusAbans = null; }, true);
   for (const tipus of ['mousedown', 'click']) {
     document.addEventListener(tipus, (event) => {
       // A click with no count is the keyboard's, which sees what it presses.

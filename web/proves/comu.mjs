@@ -50,6 +50,7 @@
 //   pagina.emulateMedia({ colorScheme })         → p.esquema('dark')
 //   pagina.reload() / goto(url)                  → p.recarrega() / p.va(url)
 //   pagina.screenshot({ path })                  → p.captura(fitxer)
+//   pagina.addInitScript(fn); goto(url)          → m.obre(url, { abans: fn }), where m.abans
 //   text, visible, focus, entra, triaTaules, respon, enunciat, nadiuDe, servidor, urlDelFitxer:
 //                                                  the same names and arguments, with p for pagina.
 // Functions handed to avalua and espera run in the page and may call
@@ -279,6 +280,7 @@ class PaginaPuppeteer extends Pagina {
       deviceScaleFactor: opcions.escala ?? 1, hasTouch: tactil, isMobile: tactil,
     });
     await pagina.evaluateOnNewDocument(vigila);
+    if (opcions.abans) await pagina.evaluateOnNewDocument(opcions.abans);
     await pagina.goto(url);
     // Where the engine cannot pretend a touch screen, the page sees a mouse.
     if (tactil) p.tactil = await p.avalua(() => matchMedia('(pointer: coarse)').matches);
@@ -294,8 +296,15 @@ class PaginaPuppeteer extends Pagina {
     return this.pagina.evaluate(new Function(font), ...args);
   }
 
-  clicaA(x, y, cops) {
-    return this.pagina.mouse.click(x, y, { count: cops, delay: 0 });
+  // `cops` clicks, `interval` ms between them, as a double click's count.
+  async clicaA(x, y, cops, interval = 0) {
+    if (!interval) return this.pagina.mouse.click(x, y, { count: cops, delay: 0 });
+    await this.pagina.mouse.move(x, y);
+    for (let i = 1; i <= cops; ++i) {
+      if (i > 1) await this.pausa(interval);
+      await this.pagina.mouse.down({ clickCount: i });
+      await this.pagina.mouse.up({ clickCount: i });
+    }
   }
 
   tocaA(x, y) {
@@ -358,10 +367,14 @@ class PaginaWebDriver extends Pagina {
     return this.d.executeScript(font, ...args);
   }
 
-  // A step's actions, the pointer's at the viewport's coordinates.
-  clicaA(x, y, cops) {
+  // A step's actions, the pointer's at the viewport's coordinates: in one
+  // request, so that the pauses between clicks are what was asked.
+  clicaA(x, y, cops, interval = 0) {
     let accions = this.d.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
-    for (let i = 0; i < cops; ++i) accions = accions.press().release();
+    for (let i = 0; i < cops; ++i) {
+      if (i > 0 && interval) accions = accions.pause(interval);
+      accions = accions.press().release();
+    }
     return accions.perform();
   }
 
@@ -535,7 +548,9 @@ export const tancaCompartits = async () => {
 };
 
 // The tests `cos` declares, once in each engine of XIFROLET_MOTORS, each
-// engine's browser started once for them all. A test's options may name
+// engine's browser started once for them all. `abans` says whether the
+// engine can run a script in a page before the page's own (obre's option
+// `abans`, a function): WebDriver cannot. A test's options may name
 // the page's faults known in an engine, `conegudes: { webkit: 'what' }`:
 // there it runs as a "todo", which says what fails without failing the run.
 export function perMotor(cos) {
@@ -546,6 +561,7 @@ export function perMotor(cos) {
       after(() => !compartits && nav?.tanca());
       cos({
         motor,
+        abans: motor !== 'webkit',
         test: (nom, ...resta) => {
           const fn = resta.pop();
           const { conegudes, ...opcions } = resta[0] ?? {};
@@ -624,8 +640,8 @@ export async function entra(p, nom, tria = {}) {
   await triaTaules(p, tria);
 }
 
-const TIPUS = ['La taula completa per ordre', 'La taula completa saltejada', 'En qualsevol ordre'];
-const PESOS = ['Mai', 'Poc', 'Molt'];
+export const TIPUS = ['La taula completa per ordre', 'La taula completa saltejada', 'En qualsevol ordre'];
+export const PESOS = ['Mai', 'Poc', 'Molt'];
 export const nomDeLaTaula = (t) => (t === 1 ? "Taula de l'1" : `Taula del ${t}`);
 
 export async function triaTaules(p, tria) {
