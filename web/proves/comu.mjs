@@ -38,7 +38,9 @@
 //                                                → p.clica('radio', '6')
 //   a radio among others of the same name        → p.clica('radio', 'Molt', { dins: ['group', 'Taula del 2'] })
 //   pagina.fill('#ed-nom', t); press Enter       → p.escriu(t); p.prem('Enter') (as typed where the focus is)
-//   pagina.focus('#resultat')                    → p.clica('textbox', nadiuDe('... NomDelResultat'))
+//   pagina.focus('#resultat')                    → p.clica('textbox', nadiuDe('... NomDelResultat')),
+//                                                  or p.enfoca(rol, nom) as Tab would
+//   pagina.evaluate(() => el.click()) to set up  → p.premSenseDit(rol, nom)
 //   pagina.keyboard.press('Alt+t')               → p.prem('Alt+t')
 //   pagina.keyboard.type(t)                      → p.escriu(t)
 //   pagina.keyboard.down/up(k)                   → p.baixa(k) / p.puja(k)
@@ -228,6 +230,25 @@ class Pagina {
   async clica(rol, nom, { cops = 1, dins } = {}) {
     const c = await this.caixa(rol, nom, { dins });
     await this.clicaA(c.x + c.width / 2, c.y + c.height / 2, cops);
+  }
+
+  // Gives the control the focus, as Tab would.
+  enfoca(rol, nom, { dins } = {}) {
+    return this.avalua((r, n, d) => {
+      const { element, motiu } = resol(r, n, d ?? undefined);
+      if (!element) throw new Error(motiu);
+      element.focus();
+    }, rol, nom, dins);
+  }
+
+  // Clicks the control as the keyboard would, with no pointer: a step that
+  // sets a test up, and no press of the learner's.
+  premSenseDit(rol, nom, { dins } = {}) {
+    return this.avalua((r, n, d) => {
+      const { element, motiu } = resol(r, n, d ?? undefined);
+      if (!element) throw new Error(motiu);
+      element.click();
+    }, rol, nom, dins);
   }
 
   async toca(rol, nom, { dins } = {}) {

@@ -31,13 +31,6 @@ const estat = (p) => p.avalua(() => {
   };
 });
 
-// Clicks without a pointer, as the keyboard would: setting a row up is no
-// press of the learner's.
-const prem = (p, rol, nom, dins) => p.avalua((r, n, d) => {
-  const { element, motiu } = resol(r, n, d);
-  if (!element) throw new Error(motiu);
-  element.click();
-}, rol, nom, dins);
 const mesU = (text) => text.replace(/\d+/, (n) => String(Number(n) + 1));
 const seguent = (enunciat) => enunciat.replace(/\d+$/, (n) => String(Number(n) + 1));
 // The open dialog's title, or ''.
@@ -50,8 +43,8 @@ const obert = (p, titol) => p.espera((t) => {
   return d !== null && document.getElementById(d.getAttribute('aria-labelledby')).textContent === t;
 }, titol);
 const triaLaDel7 = async (p) => {
-  await prem(p, 'radio', '7');
-  await prem(p, 'radio', 'La taula completa per ordre');
+  await p.premSenseDit('radio', '7');
+  await p.premSenseDit('radio', 'La taula completa per ordre');
 };
 const tancaDialeg = { Nom: "D'Acord", 'Tria de les taules': "D'acord", 'Sobre les xifrolles': "D'acord",
   'Informe final': 'Tancar' };
@@ -61,26 +54,25 @@ const tancaDialeg = { Nom: "D'Acord", 'Tria de les taules': "D'acord", 'Sobre le
 async function pregunta(p, resposta) {
   for (let dialeg = await dialegObert(p); dialeg !== ''; dialeg = await dialegObert(p)) {
     if (dialeg === 'Tria de les taules') await triaLaDel7(p);
-    await prem(p, 'button', tancaDialeg[dialeg]);
+    await p.premSenseDit('button', tancaDialeg[dialeg]);
   }
   const marcat = (nom, atribut) => p.avalua((n, a) => resol('button', n).element.getAttribute(a) === 'true',
     nom, atribut);
-  if (await marcat('Com funciona', 'aria-expanded')) await prem(p, 'button', 'Tancar');
-  if (!await marcat('Teclat numèric', 'aria-pressed')) await prem(p, 'button', 'Teclat numèric');
-  if (await p.avalua(() => resol('button', 'Una altra').element !== undefined)) await prem(p, 'button', 'Una altra');
+  if (await marcat('Com funciona', 'aria-expanded')) await p.premSenseDit('button', 'Tancar');
+  if (!await marcat('Teclat numèric', 'aria-pressed')) await p.premSenseDit('button', 'Teclat numèric');
+  if (await p.avalua(() => resol('button', 'Una altra').element !== undefined)) await p.premSenseDit('button', 'Una altra');
   // The table's last question: a new session starts it again.
   if (/x 10$/.test(await enunciat(p))) {
-    await prem(p, 'button', 'Sobre...');
-    await prem(p, 'button', "D'acord");
+    await p.premSenseDit('button', 'Sobre...');
+    await p.premSenseDit('button', "D'acord");
   }
   if (resposta !== undefined) {
     const [a, b] = (await enunciat(p)).split(' x ').map(Number);
-    await enfocaResultat(p);
+    await p.enfoca('textbox');
     await p.escriu(String(resposta(a, b)));
   }
 }
 const enunciat = (p) => p.avalua(() => document.getElementById('enunciat-escrit').textContent);
-const enfocaResultat = (p) => p.avalua(() => resol('textbox').element.focus());
 const be = (a, b) => a * b;
 const malament = (a, b) => a * b + 1;
 const comprovada = async (p, resposta) => {
@@ -113,32 +105,32 @@ const files = [
     despres: (a) => ({ ...a, ajuda: 'true', focus: 'ajuda-titol' }) },
   { nom: 'the help\'s "Tancar"', prepara: async (p) => {
     await pregunta(p);
-    await prem(p, 'button', 'Com funciona');
-    await enfocaResultat(p);
+    await p.premSenseDit('button', 'Com funciona');
+    await p.enfoca('textbox');
   }, boto: 'Tancar', despres: (a) => ({ ...a, ajuda: 'false' }) },
   { nom: '"Nom..."\'s "D\'Acord"', prepara: async (p) => {
     await pregunta(p, be);
-    await prem(p, 'button', 'Nom...');
+    await p.premSenseDit('button', 'Nom...');
     await obert(p, 'Nom');
   }, boto: "D'Acord", despres: novaSessio },
   { nom: '"Sobre..."', prepara: (p) => pregunta(p), boto: 'Sobre...',
     despres: (a) => ({ ...a, dialeg: 'd-sobre', focus: 'bt-sobre-dacord' }) },
   { nom: '"Sobre..."\'s "D\'acord"', prepara: async (p) => {
     await pregunta(p, be);
-    await prem(p, 'button', 'Sobre...');
+    await p.premSenseDit('button', 'Sobre...');
     await obert(p, 'Sobre les xifrolles');
   }, boto: "D'acord", despres: novaSessio },
   { nom: '"Tornar a començar"', prepara: (p) => pregunta(p), boto: 'Tornar a començar',
     despres: (a) => ({ ...a, dialeg: 'd-informe', focus: 'bt-tancar-informe' }) },
   { nom: 'the report\'s "Tancar", then the table choice', prepara: async (p) => {
     await pregunta(p);
-    await prem(p, 'button', 'Tornar a començar');
+    await p.premSenseDit('button', 'Tornar a començar');
     await obert(p, 'Informe final');
   }, boto: 'Tancar', despres: (a) => ({ ...a, dialeg: 'd-tria', triat: '', focus: '' }) },
   { nom: 'the table choice\'s "D\'acord"', prepara: async (p) => {
     await pregunta(p, be);
-    await prem(p, 'button', 'Tornar a començar');
-    await prem(p, 'button', 'Tancar');
+    await p.premSenseDit('button', 'Tornar a començar');
+    await p.premSenseDit('button', 'Tancar');
     await obert(p, 'Tria de les taules');
     await triaLaDel7(p);
   }, boto: "D'acord", despres: novaSessio },
@@ -159,9 +151,17 @@ async function duesVegades(p, tactil, nom, interval) {
 }
 
 // The last press the page saw was far away and long ago: each row's
-// first press is a first one.
-const premudaLlunyana = (p) => p.avalua(() => document.dispatchEvent(
-  new PointerEvent('pointerdown', { clientX: -1e4, clientY: -1e4 })));
+// first press is a first one. From then on the presses' times are kept.
+const premudaLlunyana = (p) => p.avalua(() => {
+  if (!window.premudes) addEventListener('pointerdown', (e) => e.isTrusted && window.premudes.push(e.timeStamp), true);
+  window.premudes = [];
+  document.dispatchEvent(new PointerEvent('pointerdown', { clientX: -1e4, clientY: -1e4 }));
+});
+// How far apart two presses may come and be one double press, as app.js
+// has it. A machine under load may deliver two presses sent 300 ms apart
+// further apart than that: the row is then tried again.
+const DOBLE_PREMUDA = 600;
+const INTENTS = 3;
 
 perMotor((m) => {
   m.describe('a double click or a double tap acts once', () => {
@@ -181,11 +181,19 @@ perMotor((m) => {
           }
           await entra(p, '', { una: 7, tipus: 0 });
           for (const fila of files) {
-            await fila.prepara(p);
-            const abans = await estat(p);
-            await premudaLlunyana(p);
-            await duesVegades(p, p.tactil, fila.boto, interval);
-            assert.deepEqual(await estat(p), fila.despres(abans), fila.nom);
+            for (let intent = 1; ; ++intent) {
+              await fila.prepara(p);
+              const abans = await estat(p);
+              await premudaLlunyana(p);
+              await duesVegades(p, p.tactil, fila.boto, interval);
+              const separades = await p.avalua(() => window.premudes[1] - window.premudes[0]);
+              if (separades < DOBLE_PREMUDA) {
+                assert.deepEqual(await estat(p), fila.despres(abans), fila.nom);
+                break;
+              }
+              assert.ok(intent < INTENTS, `${fila.nom}: the presses came ${separades} ms apart, ${INTENTS} times`);
+              t.diagnostic(`${fila.nom}: the presses came ${separades} ms apart; again`);
+            }
           }
           assert.deepEqual(await p.errors(), []);
           await p.tanca();
@@ -210,7 +218,7 @@ perMotor((m) => {
             return;
           }
           await entra(p, '', { una: 7, tipus: 0 });
-          if (!tactil) await prem(p, 'button', 'Teclat numèric');
+          if (!tactil) await p.premSenseDit('button', 'Teclat numèric');
           for (const [tecla, on] of cas.tecles) {
             const caixa = await p.caixa('button', tecla, { dins: ['group', 'Teclat numèric'] });
             const [x, y] = [caixa.x + caixa.width * on, caixa.y + caixa.height / 2];

@@ -102,7 +102,7 @@ perMotor((m) => {
         await p.espera(() => document.activeElement?.id === 'resultat');
         // Pressed with no pointer: on a phone the learner scrolls to it, and
         // the window must be unscrolled for the report.
-        await p.avalua(() => resol('button', 'Acabar').element.click());
+        await p.premSenseDit('button', 'Acabar');
         await esperaDialeg(p, 'Informe final');
         assert.deepEqual(await foraDeVista(p, [['button', 'Tancar']]), [], 'the report');
         await p.tanca();

@@ -41,6 +41,8 @@ const pantalles = [
     await p.clica('button', 'Com funciona');
   } },
   { nom: 'an answer that is not a number', hi: async (p) => {
+    // Back in the drill from the help, whose Alt letters are its own.
+    await p.clica('textbox');
     await p.prem('Alt+a');
     await p.espera(() => document.activeElement?.id === 'resultat');
     await p.avalua(() => document.execCommand('insertText', false, 'a1'));

@@ -20,11 +20,6 @@ const onEs = (p) => p.avalua(() => {
 const triat = (p) => p.avalua(() => [...document.querySelectorAll('#d-tria input:checked')]
   .map((i) => i.id || `${i.name}${i.value}`).filter((n) => !/^(pes|tipus)/.test(n)).join());
 
-// Gives the focus to a control as Tab would, or clicks it as the keyboard
-// would: no pointer, so no press of the learner's.
-const enfoca = (p, rol, nom, dins) => p.avalua((r, n, d) => resol(r, n, d).element.focus(), rol, nom, dins);
-const premSenseDit = (p, rol, nom, dins) => p.avalua((r, n, d) => resol(r, n, d).element.click(), rol, nom, dins);
-
 async function aLaTria(p) {
   await esperaDialeg(p, 'Nom');
   await p.prem('Enter');
@@ -54,13 +49,13 @@ perMotor((m) => {
       { nom: '↓ and ← move among the tables too',
         tecles: [' ', 'ArrowDown', 'ArrowDown', 'ArrowLeft'], focus: 'taula1', triat: 'taula1' },
       { nom: 'Space chooses a table and keeps the focus on it',
-        abans: (p) => enfoca(p, 'radio', '6'), tecles: [' '], focus: 'taula6', triat: 'taula6' },
+        abans: (p) => p.enfoca('radio', '6'), tecles: [' '], focus: 'taula6', triat: 'taula6' },
       { nom: 'Tab goes on from the tables to their order',
         tecles: [' ', 'ArrowRight', 'Tab'], focus: 'tipus0', triat: 'taula1' },
       { nom: 'Esc keeps the dialog and the weights chosen', abans: async (p) => {
-        await premSenseDit(p, 'radio', 'Algunes més que les altres');
-        await premSenseDit(p, 'radio', 'Mai', ['group', 'Taula del 4']);
-        await enfoca(p, 'radio', 'Mai', ['group', 'Taula del 4']);
+        await p.premSenseDit('radio', 'Algunes més que les altres');
+        await p.premSenseDit('radio', 'Mai', { dins: ['group', 'Taula del 4'] });
+        await p.enfoca('radio', 'Mai', { dins: ['group', 'Taula del 4'] });
       }, tecles: ['Escape', 'Escape'], focus: 'pes40', triat: 'general1' },
       { nom: 'Alt+T ticks "Torna\'m a preguntar les que falli" and goes to it',
         tecles: ['Alt+t'], focus: 'cb-torna', triat: 'cb-torna' },
@@ -69,7 +64,7 @@ perMotor((m) => {
       m.test(cas.nom, async () => {
         const p = await m.obre(urlDelFitxer);
         await aLaTria(p);
-        await enfoca(p, 'radio', '0');
+        await p.enfoca('radio', '0');
         if (cas.abans) await cas.abans(p);
         for (const tecla of cas.tecles) await p.prem(tecla);
         assert.equal(await visible(p, '#d-tria'), true);
@@ -137,7 +132,7 @@ perMotor((m) => {
         assert.equal(await visible(p, '#d-tria'), true);
       } },
       ...[['by keyboard', async (p) => {
-        await enfoca(p, 'button', 'Teclat numèric');
+        await p.enfoca('button', 'Teclat numèric');
         await p.prem('Enter');
       }], ['by pointer', async (p) => {
         await p.pausa(REACCIO_MS);
