@@ -149,7 +149,8 @@ function resol(rol, nom, dins) {
     const caixes = deRol(dins[0]).filter((c) => nomDe(c) === dins[1]);
     candidats = candidats.filter((e) => caixes.some((c) => c.contains(e)));
   }
-  const iguals = candidats.filter((e) => nom === undefined || nomDe(e) === nom);
+  // No name (undefined, or null as WebDriver hands it over): any.
+  const iguals = candidats.filter((e) => nom === undefined || nom === null || nomDe(e) === nom);
   if (iguals.length === 1) return { element: iguals[0] };
   const on = dins ? ` in ${dins[0]} "${dins[1]}"` : '';
   return {
@@ -235,7 +236,7 @@ class Pagina {
   // Gives the control the focus, as Tab would.
   enfoca(rol, nom, { dins } = {}) {
     return this.avalua((r, n, d) => {
-      const { element, motiu } = resol(r, n, d ?? undefined);
+      const { element, motiu } = resol(r, n, d);
       if (!element) throw new Error(motiu);
       element.focus();
     }, rol, nom, dins);
@@ -245,7 +246,7 @@ class Pagina {
   // sets a test up, and no press of the learner's.
   premSenseDit(rol, nom, { dins } = {}) {
     return this.avalua((r, n, d) => {
-      const { element, motiu } = resol(r, n, d ?? undefined);
+      const { element, motiu } = resol(r, n, d);
       if (!element) throw new Error(motiu);
       element.click();
     }, rol, nom, dins);

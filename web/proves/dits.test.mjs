@@ -33,46 +33,52 @@ const estat = (p) => p.avalua(() => {
 
 const mesU = (text) => text.replace(/\d+/, (n) => String(Number(n) + 1));
 const seguent = (enunciat) => enunciat.replace(/\d+$/, (n) => String(Number(n) + 1));
-// The open dialog's title, or ''.
-const dialegObert = (p) => p.avalua(() => {
-  const d = document.querySelector('dialog:modal');
-  return d ? document.getElementById(d.getAttribute('aria-labelledby')).textContent : '';
-});
 const obert = (p, titol) => p.espera((t) => {
   const d = document.querySelector('dialog:modal');
   return d !== null && document.getElementById(d.getAttribute('aria-labelledby')).textContent === t;
 }, titol);
-const triaLaDel7 = async (p) => {
-  await p.premSenseDit('radio', '7');
-  await p.premSenseDit('radio', 'La taula completa per ordre');
-};
-const tancaDialeg = { Nom: "D'Acord", 'Tria de les taules': "D'acord", 'Sobre les xifrolles': "D'acord",
-  'Informe final': 'Tancar' };
+const triaLaDel7 = (p) => p.avalua(() => {
+  for (const nom of ['7', 'La taula completa per ordre']) resol('radio', nom).element.click();
+});
 
 // Back to a question of table 7 in order, every dialog and the help closed,
-// the pad shown; `resposta` then typed in the field.
+// the pad shown, the focus in the field; `resposta` then typed there. In
+// one go in the page, with no pointer: no press of the learner's.
 async function pregunta(p, resposta) {
-  for (let dialeg = await dialegObert(p); dialeg !== ''; dialeg = await dialegObert(p)) {
-    if (dialeg === 'Tria de les taules') await triaLaDel7(p);
-    await p.premSenseDit('button', tancaDialeg[dialeg]);
-  }
-  const marcat = (nom, atribut) => p.avalua((n, a) => resol('button', n).element.getAttribute(a) === 'true',
-    nom, atribut);
-  if (await marcat('Com funciona', 'aria-expanded')) await p.premSenseDit('button', 'Tancar');
-  if (!await marcat('Teclat numèric', 'aria-pressed')) await p.premSenseDit('button', 'Teclat numèric');
-  if (await p.avalua(() => resol('button', 'Una altra').element !== undefined)) await p.premSenseDit('button', 'Una altra');
-  // The table's last question: a new session starts it again.
-  if (/x 10$/.test(await enunciat(p))) {
-    await p.premSenseDit('button', 'Sobre...');
-    await p.premSenseDit('button', "D'acord");
-  }
+  const enunciat = await p.avalua(async () => {
+    const prem = async (rol, nom) => {
+      const { element, motiu } = resol(rol, nom);
+      if (!element) throw new Error(motiu);
+      element.click();
+      // What follows a dialog runs once its promise has settled.
+      await new Promise((r) => setTimeout(r));
+    };
+    const tanca = { Nom: "D'Acord", 'Tria de les taules': "D'acord", 'Sobre les xifrolles': "D'acord",
+      'Informe final': 'Tancar' };
+    for (let d = document.querySelector('dialog:modal'); d; d = document.querySelector('dialog:modal')) {
+      const titol = document.getElementById(d.getAttribute('aria-labelledby')).textContent;
+      if (titol === 'Tria de les taules') {
+        for (const nom of ['7', 'La taula completa per ordre']) resol('radio', nom).element.click();
+      }
+      await prem('button', tanca[titol]);
+    }
+    const boto = (nom) => resol('button', nom).element;
+    if (boto('Com funciona').ariaExpanded === 'true') await prem('button', 'Tancar');
+    if (boto('Teclat numèric').ariaPressed !== 'true') await prem('button', 'Teclat numèric');
+    if (boto('Una altra')) await prem('button', 'Una altra');
+    // The table's last question: a new session starts it again.
+    if (/x 10$/.test(document.getElementById('enunciat-escrit').textContent)) {
+      await prem('button', 'Sobre...');
+      await prem('button', "D'acord");
+    }
+    resol('textbox').element.focus();
+    return document.getElementById('enunciat-escrit').textContent;
+  });
   if (resposta !== undefined) {
-    const [a, b] = (await enunciat(p)).split(' x ').map(Number);
-    await p.enfoca('textbox');
+    const [a, b] = enunciat.split(' x ').map(Number);
     await p.escriu(String(resposta(a, b)));
   }
 }
-const enunciat = (p) => p.avalua(() => document.getElementById('enunciat-escrit').textContent);
 const be = (a, b) => a * b;
 const malament = (a, b) => a * b + 1;
 const comprovada = async (p, resposta) => {
