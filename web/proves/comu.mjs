@@ -235,21 +235,21 @@ class Pagina {
 
   // Gives the control the focus, as Tab would.
   enfoca(rol, nom, { dins } = {}) {
-    return this.avalua((r, n, d) => {
-      const { element, motiu } = resol(r, n, d);
-      if (!element) throw new Error(motiu);
-      element.focus();
-    }, rol, nom, dins);
+    return this.alControl('focus', rol, nom, dins);
   }
 
   // Clicks the control as the keyboard would, with no pointer: a step that
   // sets a test up, and no press of the learner's.
   premSenseDit(rol, nom, { dins } = {}) {
-    return this.avalua((r, n, d) => {
+    return this.alControl('click', rol, nom, dins);
+  }
+
+  alControl(metode, rol, nom, dins) {
+    return this.avalua((m, r, n, d) => {
       const { element, motiu } = resol(r, n, d);
       if (!element) throw new Error(motiu);
-      element.click();
-    }, rol, nom, dins);
+      element[m]();
+    }, metode, rol, nom, dins);
   }
 
   async toca(rol, nom, { dins } = {}) {
