@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { REACCIO_MS, entra, esperaDialeg, perMotor, respon, text, urlDelFitxer, visible } from './comu.mjs';
 
 const SENSE_ABANS = 'WebDriver runs nothing in a page before its own scripts';
-const SENSE_TACTIL = 'cannot pretend a touch screen here';
+const SENSE_TACTIL = 'here cannot pretend a touch screen';
 
 perMotor((m) => {
   m.describe('with no WebAssembly the page says why it cannot run', () => {
