@@ -25,6 +25,8 @@
   const A_PROP = 24; // CSS pixels: a fingertip's wobble
   let premuda = null;
   let refusada = false;
+  // Where the focus was as a press was dropped: WebKit still moves it.
+  let focusAbans = null;
   const controlDe = (element) => {
     const control = element instanceof Element ? element.closest('button, input, label') : null;
     return control?.control ?? control;
@@ -38,7 +40,21 @@
       (control !== abans.control || control?.classList.contains('commutador') === true) &&
       !(control?.closest('#teclat') && abans.control?.closest('#teclat'));
     if (refusada) event.preventDefault();
+    focusAbans = refusada ? document.activeElement : null;
   }, true);
+  // Within the dropped press, not a later move of the learner's.
+  const aTemps = (event) => event.timeStamp - premuda.quan < DOBLE_PREMUDA;
+  document.addEventListener('focusout', (event) => {
+    if (focusAbans !== event.target || !aTemps(event)) return;
+    focusAbans = null;
+    setTimeout(() => event.target.focus({ preventScroll: true }));
+  }, true);
+  document.addEventListener('focusin', (event) => {
+    if (focusAbans !== document.body || !aTemps(event)) return;
+    focusAbans = null;
+    event.target.blur();
+  }, true);
+  document.addEventListener('keydown', () => { focusAbans = null; }, true);
   for (const tipus of ['mousedown', 'click']) {
     document.addEventListener(tipus, (event) => {
       // A click with no count is the keyboard's, which sees what it presses.
@@ -64,6 +80,16 @@
   // Shown and not hidden, in every engine the page runs in.
   const esVeu = (element) => element.getClientRects().length > 0 &&
     getComputedStyle(element).visibility === 'visible';
+  // WebKit gives no focus to an element shown in the same task until its
+  // layout is brought up to date: the focus stayed on the page's body.
+  const enfoca = (element, opcions) => {
+    element.getClientRects();
+    element.focus(opcions);
+  };
+
+  // The glyphs drawn in the caption's colour (estil.css): each its own
+  // picture as its mask.
+  for (const img of document.querySelectorAll('img.glif')) img.style.setProperty('--glif', `url("${img.src}")`);
 
   // The on-screen keyboard hides the foot of the layout's viewport, which
   // keeps its height: a dialog fits what is seen.
@@ -126,7 +152,7 @@
     teclat.classList.toggle('en-repos', !vista.DAcord);
     if (vista.Nova) {
       resultat.value = '';
-      resultat.focus();
+      enfoca(resultat);
       diu(anunci, vista.EnunciatDit);
     } else if (vista.SessioAcabada) {
       // The last verdict again, in the report that opens at once: a screen
@@ -134,11 +160,11 @@
       // verdict may have been cut short.
       Acaba(darrerVeredicte);
     } else if (vista.VeredicteDit !== '') {
-      botons.UnaAltra.focus();
+      enfoca(botons.UnaAltra);
       darrerVeredicte = vista.VeredicteDit;
       diu(anunci, vista.VeredicteDit);
     } else if (vista.Error !== '') {
-      botons.UnaAltra.focus();
+      enfoca(botons.UnaAltra);
       diu(anunci, vista.Error);
     }
   };
@@ -149,7 +175,7 @@
   taula.addEventListener('focusin', (event) => { focusDelExercici = event.target; });
   const TornaAlExercici = () => {
     const lloc = esVeu(focusDelExercici) && !focusDelExercici.disabled ? focusDelExercici : resultat;
-    lloc.focus({ preventScroll: true });
+    enfoca(lloc, { preventScroll: true });
   };
 
   const FormActivate = () => Mostra(programa.Inicia());
@@ -286,7 +312,7 @@
     $('lb-puntuacio').textContent = informe.Puntuacio;
     escriu($('lb-per-repassar'), informe.PerRepassar);
     const obert = obreModal($('d-informe'));
-    $('bt-tancar-informe').focus();
+    enfoca($('bt-tancar-informe'));
     diu($('informe-dit'), veredicte === '' ? informe.InformeDit : `${veredicte} ${informe.InformeDit}`);
     await obert;
     $('informe-dit').textContent = '';
@@ -302,7 +328,7 @@
     MostraAjuda(false);
     mostra($('barra'), false);
     mostra($('acabat'), true);
-    $('b-torna-a-obrir').focus();
+    enfoca($('b-torna-a-obrir'));
   };
   let acabant = false;
   const Acaba = (veredicte) => {
@@ -331,7 +357,7 @@
     mostra($('ajuda'), visible);
     document.body.classList.toggle('amb-ajuda', visible);
     $('b-ajuda').setAttribute('aria-expanded', String(visible));
-    if (visible) $('ajuda-titol').focus({ preventScroll: true });
+    if (visible) enfoca($('ajuda-titol'), { preventScroll: true });
   };
   $('b-ajuda').addEventListener('click', () => {
     MostraAjuda($('ajuda').hidden);

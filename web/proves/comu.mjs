@@ -38,7 +38,9 @@
 //                                                → p.clica('radio', '6')
 //   a radio among others of the same name        → p.clica('radio', 'Molt', { dins: ['group', 'Taula del 2'] })
 //   pagina.fill('#ed-nom', t); press Enter       → p.escriu(t); p.prem('Enter') (as typed where the focus is)
-//   pagina.focus('#resultat')                    → p.clica('textbox', nadiuDe('... NomDelResultat'))
+//   pagina.focus('#resultat')                    → p.clica('textbox', nadiuDe('... NomDelResultat')),
+//                                                  or p.enfoca(rol, nom) as Tab would
+//   pagina.evaluate(() => el.click()) to set up  → p.premSenseDit(rol, nom)
 //   pagina.keyboard.press('Alt+t')               → p.prem('Alt+t')
 //   pagina.keyboard.type(t)                      → p.escriu(t)
 //   pagina.keyboard.down/up(k)                   → p.baixa(k) / p.puja(k)
@@ -50,6 +52,7 @@
 //   pagina.emulateMedia({ colorScheme })         → p.esquema('dark')
 //   pagina.reload() / goto(url)                  → p.recarrega() / p.va(url)
 //   pagina.screenshot({ path })                  → p.captura(fitxer)
+//   pagina.addInitScript(fn); goto(url)          → m.obre(url, { abans: fn }), where m.abans
 //   text, visible, focus, entra, triaTaules, respon, enunciat, nadiuDe, servidor, urlDelFitxer:
 //                                                  the same names and arguments, with p for pagina.
 // Functions handed to avalua and espera run in the page and may call
@@ -140,13 +143,14 @@ function resol(rol, nom, dins) {
   const deRol = (d) => [...document.querySelectorAll(`${selectors[d] ?? 'x-cap'}, [role="${d}"]`)]
     .filter((e) => !e.hasAttribute('role') || e.getAttribute('role') === d);
   const modal = document.querySelector('dialog:modal');
-  const abast = (e) => e.checkVisibility() && (!modal || modal.contains(e)) && !e.closest('[inert]');
+  const abast = (e) => e.checkVisibility({ visibilityProperty: true }) && (!modal || modal.contains(e)) && !e.closest('[inert]');
   let candidats = deRol(rol).filter(abast);
   if (dins) {
     const caixes = deRol(dins[0]).filter((c) => nomDe(c) === dins[1]);
     candidats = candidats.filter((e) => caixes.some((c) => c.contains(e)));
   }
-  const iguals = candidats.filter((e) => nom === undefined || nomDe(e) === nom);
+  // No name (undefined, or null as WebDriver hands it over): any.
+  const iguals = candidats.filter((e) => nom === undefined || nom === null || nomDe(e) === nom);
   if (iguals.length === 1) return { element: iguals[0] };
   const on = dins ? ` in ${dins[0]} "${dins[1]}"` : '';
   return {
@@ -229,6 +233,25 @@ class Pagina {
     await this.clicaA(c.x + c.width / 2, c.y + c.height / 2, cops);
   }
 
+  // Gives the control the focus, as Tab would.
+  enfoca(rol, nom, { dins } = {}) {
+    return this.alControl('focus', rol, nom, dins);
+  }
+
+  // Clicks the control as the keyboard would, with no pointer: a step that
+  // sets a test up, and no press of the learner's.
+  premSenseDit(rol, nom, { dins } = {}) {
+    return this.alControl('click', rol, nom, dins);
+  }
+
+  alControl(metode, rol, nom, dins) {
+    return this.avalua((m, r, n, d) => {
+      const { element, motiu } = resol(r, n, d);
+      if (!element) throw new Error(motiu);
+      element[m]();
+    }, metode, rol, nom, dins);
+  }
+
   async toca(rol, nom, { dins } = {}) {
     const c = await this.caixa(rol, nom, { dins });
     await this.tocaA(c.x + c.width / 2, c.y + c.height / 2);
@@ -279,6 +302,7 @@ class PaginaPuppeteer extends Pagina {
       deviceScaleFactor: opcions.escala ?? 1, hasTouch: tactil, isMobile: tactil,
     });
     await pagina.evaluateOnNewDocument(vigila);
+    if (opcions.abans) await pagina.evaluateOnNewDocument(opcions.abans);
     await pagina.goto(url);
     // Where the engine cannot pretend a touch screen, the page sees a mouse.
     if (tactil) p.tactil = await p.avalua(() => matchMedia('(pointer: coarse)').matches);
@@ -294,8 +318,15 @@ class PaginaPuppeteer extends Pagina {
     return this.pagina.evaluate(new Function(font), ...args);
   }
 
-  clicaA(x, y, cops) {
-    return this.pagina.mouse.click(x, y, { count: cops, delay: 0 });
+  // `cops` clicks, `interval` ms between them, as a double click's count.
+  async clicaA(x, y, cops, interval = 0) {
+    if (!interval) return this.pagina.mouse.click(x, y, { count: cops, delay: 0 });
+    await this.pagina.mouse.move(x, y);
+    for (let i = 1; i <= cops; ++i) {
+      if (i > 1) await this.pausa(interval);
+      await this.pagina.mouse.down({ clickCount: i });
+      await this.pagina.mouse.up({ clickCount: i });
+    }
   }
 
   tocaA(x, y) {
@@ -358,10 +389,14 @@ class PaginaWebDriver extends Pagina {
     return this.d.executeScript(font, ...args);
   }
 
-  // A step's actions, the pointer's at the viewport's coordinates.
-  clicaA(x, y, cops) {
+  // A step's actions, the pointer's at the viewport's coordinates: in one
+  // request, so that the pauses between clicks are what was asked.
+  clicaA(x, y, cops, interval = 0) {
     let accions = this.d.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
-    for (let i = 0; i < cops; ++i) accions = accions.press().release();
+    for (let i = 0; i < cops; ++i) {
+      if (i > 0 && interval) accions = accions.pause(interval);
+      accions = accions.press().release();
+    }
     return accions.perform();
   }
 
@@ -535,7 +570,9 @@ export const tancaCompartits = async () => {
 };
 
 // The tests `cos` declares, once in each engine of XIFROLET_MOTORS, each
-// engine's browser started once for them all. A test's options may name
+// engine's browser started once for them all. `abans` says whether the
+// engine can run a script in a page before the page's own (obre's option
+// `abans`, a function): WebDriver cannot. A test's options may name
 // the page's faults known in an engine, `conegudes: { webkit: 'what' }`:
 // there it runs as a "todo", which says what fails without failing the run.
 export function perMotor(cos) {
@@ -546,6 +583,7 @@ export function perMotor(cos) {
       after(() => !compartits && nav?.tanca());
       cos({
         motor,
+        abans: motor !== 'webkit',
         test: (nom, ...resta) => {
           const fn = resta.pop();
           const { conegudes, ...opcions } = resta[0] ?? {};
@@ -587,7 +625,9 @@ export async function servidor(dir = carpeta) {
 // ---- What the page shows, read by the element's id.
 
 export const text = (p, selector) => p.avalua((s) => document.querySelector(s).innerText, selector);
-export const visible = (p, selector) => p.avalua((s) => document.querySelector(s)?.checkVisibility() ?? false, selector);
+// Shown, and not merely keeping its room (visibility: hidden).
+export const visible = (p, selector) => p.avalua((s) =>
+  document.querySelector(s)?.checkVisibility({ visibilityProperty: true }) ?? false, selector);
 export const valor = (p, selector) => p.avalua((s) => document.querySelector(s).value, selector);
 export const atribut = (p, selector, nom) =>
   p.avalua((s, a) => document.querySelector(s).getAttribute(a), selector, nom);
@@ -622,8 +662,8 @@ export async function entra(p, nom, tria = {}) {
   await triaTaules(p, tria);
 }
 
-const TIPUS = ['La taula completa per ordre', 'La taula completa saltejada', 'En qualsevol ordre'];
-const PESOS = ['Mai', 'Poc', 'Molt'];
+export const TIPUS = ['La taula completa per ordre', 'La taula completa saltejada', 'En qualsevol ordre'];
+export const PESOS = ['Mai', 'Poc', 'Molt'];
 export const nomDeLaTaula = (t) => (t === 1 ? "Taula de l'1" : `Taula del ${t}`);
 
 export async function triaTaules(p, tria) {

@@ -7,91 +7,106 @@
 // with no scrolling; the help never covers the statement or the answer; a
 // dialog's button in view.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { entra, navegador, obre, respon, urlDelFitxer } from './comu.mjs';
+import { REACCIO_MS, entra, esperaDialeg, perMotor, respon, urlDelFitxer } from './comu.mjs';
 
-let nav;
-before(async () => { nav = await navegador(); });
-after(() => nav.close());
-
-// The ids not wholly in the window as it is, unscrolled, or covered at
-// their middle by something else.
-const foraDeVista = (p, ids) => p.evaluate((llista) => {
+// What is not wholly in the window as it is, unscrolled, or is covered at
+// its middle by something else: controls by role and name, [rol, nom] (the
+// one textbox, with no name), and the texts by their id.
+const foraDeVista = (p, llista) => p.avalua((quins) => {
   const fora = [];
   if (scrollX !== 0 || scrollY !== 0) fora.push(`scrolled to ${scrollX},${scrollY}`);
   const finestra = visualViewport ?? { width: innerWidth, height: innerHeight };
-  for (const id of llista) {
-    const e = document.getElementById(id);
+  for (const que of quins) {
+    const e = Array.isArray(que) ? resol(que[0], que[1] ?? undefined).element : document.getElementById(que);
+    if (!e) {
+      fora.push(`${que} not within reach`);
+      continue;
+    }
     const r = e.getBoundingClientRect();
     const damunt = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
     if (r.width === 0 || r.top < -0.5 || r.left < -0.5 || r.bottom > finestra.height + 0.5 ||
         r.right > finestra.width + 0.5) {
-      fora.push(`${id} at ${Math.round(r.left)},${Math.round(r.top)}-${Math.round(r.right)},${Math.round(r.bottom)}`);
+      fora.push(`${que} at ${Math.round(r.left)},${Math.round(r.top)}-${Math.round(r.right)},${Math.round(r.bottom)}`);
     } else if (!e.contains(damunt) && !damunt?.contains(e)) {
-      fora.push(`${id} under ${damunt?.tagName}#${damunt?.id}`);
+      fora.push(`${que} under ${damunt?.tagName}#${damunt?.id}`);
     }
   }
   return fora;
-}, ids);
+}, llista);
 
 // The longest name the dialog takes, so that the question is at its longest.
 const NOM = 'Maria de les Neus Pi';
+const RESULTAT = ['textbox'];
+const PAD = ['group', 'Teclat numèric'];
 
-describe('the drill fits the window', () => {
-  const mides = [
-    { nom: 'a phone, 360 by 640', amplada: 360, alcada: 640, escala: 2, tactil: true },
-    { nom: 'a tablet upright, 768 by 1024', amplada: 768, alcada: 1024, escala: 1, tactil: true },
-    { nom: 'a whiteboard of 1920 by 1080 at 150 %', amplada: 1280, alcada: 720, escala: 1.5, tactil: true },
-    { nom: 'a whiteboard of 1920 by 1080 at 200 %', amplada: 960, alcada: 540, escala: 2, tactil: true },
-    { nom: 'a small laptop, 1024 by 600', amplada: 1024, alcada: 600, escala: 1, tactil: false },
-  ];
-  for (const mida of mides) {
-    test(mida.nom, async () => {
-      const { pagina, context, registre } = await obre(nav, urlDelFitxer, mida);
-      await entra(pagina, NOM, { una: 7, tipus: 0, torna: true });
-      const pregunta = ['pregunta', 'enunciat', 'resultat', 'b-dacord', ...(mida.tactil ? ['teclat'] : [])];
-      assert.deepEqual(await foraDeVista(pagina, pregunta), [], 'the first question');
-      // Two misses: the verdict at its longest, with the right product and
-      // its hint.
-      await respon(pagina, (a, b) => a * b + 1);
-      assert.deepEqual(await foraDeVista(pagina, ['felicitacio', 'b-una-altra', 'b-tornar-hi']), [], 'a miss');
-      await pagina.keyboard.press('Alt+t');
-      assert.deepEqual(await foraDeVista(pagina, pregunta), [], 'the question again');
-      await respon(pagina, (a, b) => a * b + 1);
-      assert.deepEqual(await foraDeVista(pagina, ['felicitacio', 'pista', 'b-una-altra']), [], 'a second miss');
-      await pagina.keyboard.press('Enter');
-      assert.deepEqual(await foraDeVista(pagina, pregunta), [], 'the next question');
-      // The help leaves the statement and the answer where they were, in view.
-      await pagina.keyboard.press('F1');
-      assert.deepEqual(await foraDeVista(pagina, ['enunciat', 'resultat', 'ajuda-titol']), [], 'with the help');
-      assert.deepEqual(registre.errors, []);
-      await context.close();
-    });
-  }
-});
+perMotor((m) => {
+  m.describe('the drill fits the window', () => {
+    const mides = [
+      { nom: 'a phone, 360 by 640', amplada: 360, alcada: 640, escala: 2, tactil: true },
+      { nom: 'a tablet upright, 768 by 1024', amplada: 768, alcada: 1024, escala: 1, tactil: true },
+      { nom: 'a whiteboard of 1920 by 1080 at 150 %', amplada: 1280, alcada: 720, escala: 1.5, tactil: true },
+      { nom: 'a whiteboard of 1920 by 1080 at 200 %', amplada: 960, alcada: 540, escala: 2, tactil: true },
+      { nom: 'a small laptop, 1024 by 600', amplada: 1024, alcada: 600, escala: 1, tactil: false },
+    ];
+    for (const mida of mides) {
+      m.test(mida.nom, async () => {
+        const p = await m.obre(urlDelFitxer, mida);
+        await entra(p, NOM, { una: 7, tipus: 0, torna: true });
+        // An engine that cannot pretend a touch screen shows the pad as the
+        // learner would, with its switch: the pad is what must fit.
+        if (mida.tactil && !p.tactil) {
+          await p.pausa(REACCIO_MS);
+          await p.clica('button', 'Teclat numèric');
+        }
+        const pregunta = ['pregunta', 'enunciat', RESULTAT, ['button', "D'acord"], ...(mida.tactil ? [PAD] : [])];
+        assert.deepEqual(await foraDeVista(p, pregunta), [], 'the first question');
+        // Two misses: the verdict at its longest, with the right product and
+        // its hint.
+        await respon(p, (a, b) => a * b + 1);
+        assert.deepEqual(await foraDeVista(p, ['felicitacio', ['button', 'Una altra'], ['button', 'Tornar-hi']]), [],
+          'a miss');
+        await p.prem('Alt+t');
+        assert.deepEqual(await foraDeVista(p, pregunta), [], 'the question again');
+        await respon(p, (a, b) => a * b + 1);
+        assert.deepEqual(await foraDeVista(p, ['felicitacio', 'pista', ['button', 'Una altra']]), [], 'a second miss');
+        await p.prem('Enter');
+        assert.deepEqual(await foraDeVista(p, pregunta), [], 'the next question');
+        // The help leaves the statement and the answer where they were, in view.
+        await p.prem('F1');
+        assert.deepEqual(await foraDeVista(p, ['enunciat', RESULTAT, ['heading', 'Com funciona Xifrolet']]), [],
+          'with the help');
+        assert.deepEqual(await p.errors(), []);
+        await p.tanca();
+      });
+    }
+  });
 
-describe('a dialog\'s button is in view', () => {
-  const mides = [
-    { nom: 'on a phone', amplada: 360, alcada: 640, escala: 2, tactil: true },
-    { nom: 'on a whiteboard at 200 %', amplada: 960, alcada: 540, escala: 2, tactil: true },
-    { nom: 'on a phone held sideways', amplada: 640, alcada: 360, escala: 2, tactil: true },
-  ];
-  for (const mida of mides) {
-    test(mida.nom, async () => {
-      const { pagina, context } = await obre(nav, urlDelFitxer, mida);
-      await pagina.locator('#d-nom').waitFor({ state: 'visible' });
-      assert.deepEqual(await foraDeVista(pagina, ['ed-nom', 'bt-nom-dacord']), [], 'the name');
-      await pagina.keyboard.press('Enter');
-      await pagina.locator('#d-tria').waitFor({ state: 'visible' });
-      // The weights make the table choice at its tallest.
-      await pagina.evaluate(() => document.querySelector('input[name="general"][value="1"]').click());
-      assert.deepEqual(await foraDeVista(pagina, ['bt-tria-dacord']), [], 'the table choice');
-      await pagina.keyboard.press('Alt+o');
-      await pagina.waitForFunction(() => document.activeElement?.id === 'resultat');
-      await pagina.evaluate(() => document.getElementById('b-acabar').click());
-      await pagina.locator('#d-informe').waitFor({ state: 'visible' });
-      assert.deepEqual(await foraDeVista(pagina, ['bt-tancar-informe']), [], 'the report');
-      await context.close();
-    });
-  }
+  m.describe('a dialog\'s button is in view', () => {
+    const mides = [
+      { nom: 'on a phone', amplada: 360, alcada: 640, escala: 2, tactil: true },
+      { nom: 'on a whiteboard at 200 %', amplada: 960, alcada: 540, escala: 2, tactil: true },
+      { nom: 'on a phone held sideways', amplada: 640, alcada: 360, escala: 2, tactil: true },
+    ];
+    for (const mida of mides) {
+      m.test(mida.nom, async () => {
+        const p = await m.obre(urlDelFitxer, mida);
+        await esperaDialeg(p, 'Nom');
+        assert.deepEqual(await foraDeVista(p, [RESULTAT, ['button', "D'Acord"]]), [], 'the name');
+        await p.prem('Enter');
+        await esperaDialeg(p, 'Tria de les taules');
+        // The weights make the table choice at its tallest.
+        await p.pausa(REACCIO_MS);
+        await p.clica('radio', 'Algunes més que les altres');
+        assert.deepEqual(await foraDeVista(p, [['button', "D'acord"]]), [], 'the table choice');
+        await p.prem('Alt+o');
+        await p.espera(() => document.activeElement?.id === 'resultat');
+        // Pressed with no pointer: on a phone the learner scrolls to it, and
+        // the window must be unscrolled for the report.
+        await p.premSenseDit('button', 'Acabar');
+        await esperaDialeg(p, 'Informe final');
+        assert.deepEqual(await foraDeVista(p, [['button', 'Tancar']]), [], 'the report');
+        await p.tanca();
+      });
+    }
+  });
 });

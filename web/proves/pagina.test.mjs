@@ -41,6 +41,8 @@ const pantalles = [
     await p.clica('button', 'Com funciona');
   } },
   { nom: 'an answer that is not a number', hi: async (p) => {
+    // Back in the drill from the help, whose Alt letters are its own.
+    await p.clica('textbox');
     await p.prem('Alt+a');
     await p.espera(() => document.activeElement?.id === 'resultat');
     await p.avalua(() => document.execCommand('insertText', false, 'a1'));
@@ -91,7 +93,7 @@ async function jugaUnaMica(p) {
   await p.prem('Enter');
   await p.clica('button', 'Sobre...');
   await esperaDialeg(p, 'Sobre les xifrolles');
-  await p.prem('Escape');
+  await p.prem('Enter');
   await p.espera(() => document.activeElement?.id === 'resultat');
 }
 
@@ -104,33 +106,17 @@ const desat = (p) => p.avalua(async () => ({
 }));
 const res0 = { local: 0, sessio: 0, bases: [], galetes: '' };
 
-// Violations that an engine's own colours make, known and not the page's
-// to mend here: each is said, not failed.
-const violacionsConegudes = {
-  webkit: [{
-    regla: 'color-contrast', esquema: 'dark', boto: true,
-    nota: "WebKitGTK's dark ButtonFace stays light grey (192, 192, 192) under white ButtonText",
-  }],
-};
-// Seen in WebKitGTK 2.50 with windows 400 to 700 pixels high (not 768):
-// the drill shows, but the focus stays on the page.
-const FOCUS_EN_FINESTRA_BAIXA = 'as the table choice closes in a low window, the answer field ' +
-  'does not take the focus';
-const esConeguda = (motor, esquema, v) => (violacionsConegudes[motor] ?? []).find((c) =>
-  c.regla === v.id && c.esquema === esquema && (!c.boto || v.nodes.every((n) => n.html.startsWith('<button'))));
-
 perMotor((m) => {
   m.describe('every screen', () => {
     // The usual size, 200 % of a 1280 by 800 window, and a phone's 320
     // pixels (which is also 400 % of that window).
-    const baixa = { webkit: FOCUS_EN_FINESTRA_BAIXA };
     const mides = [
       { nom: '100 %', amplada: 1280, alcada: 800, escala: 1 },
-      { nom: '200 %', amplada: 640, alcada: 400, escala: 2, conegudes: baixa },
-      { nom: '320 px', amplada: 320, alcada: 480, escala: 1, conegudes: baixa },
+      { nom: '200 %', amplada: 640, alcada: 400, escala: 2 },
+      { nom: '320 px', amplada: 320, alcada: 480, escala: 1 },
     ];
-    for (const { conegudes, ...mida } of mides) {
-      m.test(`passes axe-core, fits and has large targets at ${mida.nom}`, { conegudes }, async (t) => {
+    for (const mida of mides) {
+      m.test(`passes axe-core, fits and has large targets at ${mida.nom}`, async () => {
         const p = await m.obre(urlDelFitxer, mida);
         await esperaDialeg(p, 'Nom');
         await p.injecta(axe);
@@ -138,14 +124,8 @@ perMotor((m) => {
           await pantalla.hi(p);
           for (const esquema of ['light', 'dark']) {
             await p.esquema(esquema);
-            const violacions = [];
-            for (const v of await p.avalua(async () => (await window.axe.run(document)).violations
-              .map((v) => ({ id: v.id, nodes: v.nodes.map((n) => ({ target: n.target.join(' '), html: n.html })) })))) {
-              const descripcio = `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`;
-              const coneguda = esConeguda(m.motor, esquema, v);
-              if (coneguda) t.diagnostic(`known in ${m.motor}, ${pantalla.nom}, ${esquema}: ${descripcio} (${coneguda.nota})`);
-              else violacions.push(descripcio);
-            }
+            const violacions = await p.avalua(async () => (await window.axe.run(document)).violations
+              .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
             assert.deepEqual(violacions, [], `${pantalla.nom}, ${esquema}`);
           }
           assert.deepEqual(await desbordaments(p), [], `${pantalla.nom}: wider than the window`);
@@ -223,11 +203,10 @@ perMotor((m) => {
   m.describe('the numeric pad', () => {
     const casos = [
       { nom: 'comes by itself on a touch screen', tactil: true, visible: true },
-      { nom: 'stays away with a mouse', tactil: false, visible: false,
-        conegudes: { webkit: FOCUS_EN_FINESTRA_BAIXA } },
+      { nom: 'stays away with a mouse', tactil: false, visible: false },
     ];
     for (const cas of casos) {
-      m.test(cas.nom, { conegudes: cas.conegudes }, async (t) => {
+      m.test(cas.nom, async (t) => {
         const p = await m.obre(urlDelFitxer, { tactil: cas.tactil, amplada: 400, alcada: 700 });
         if (p.tactil !== cas.tactil) {
           await p.tanca();

@@ -7,8 +7,8 @@
 // checked against the native build's.
 import assert from 'node:assert/strict';
 import {
-  REACCIO_MS, atribut, entra, enunciat, esperaDialeg, focus, nadiuDe, perMotor, respon, text, triaTaules,
-  urlDelFitxer, valor, visible,
+  PESOS, REACCIO_MS, TIPUS, atribut, entra, enunciat, esperaDialeg, focus, nadiuDe, nomDeLaTaula, perMotor, respon,
+  text, triaTaules, urlDelFitxer, valor, visible,
 } from './comu.mjs';
 
 const MAX_PREGUNTES = 60;
@@ -83,6 +83,62 @@ perMotor((m) => {
         } else {
           assert.equal(await visible(p, '#d-informe'), false);
         }
+        assert.deepEqual(await p.errors(), []);
+        await p.tanca();
+      });
+    }
+  });
+
+  m.describe('the table choice shows what the core answers to each move', () => {
+    // Moves as the core's table of moves writes them: "G1" an item on top,
+    // "T7" table 7 alone, "P3=0" a weight, "O2" an order, "Esc"; then what
+    // shows, and the tables asked once "D'acord" is pressed.
+    const casos = [
+      { nom: 'a table, then "Totes igual": the order goes, the weights stay hidden',
+        moviments: ['T7', 'G0'], general: 0, taula: -1, pesos: false, ordre: false,
+        comprova: (p) => assert.ok(new Set(p.map(([t]) => t)).size > 2, JSON.stringify(p)) },
+      { nom: 'a weight set, a table, "Algunes més" again: the weight as it was left',
+        moviments: ['G1', 'P3=0', 'T7', 'G1'], general: 1, taula: -1, pesos: true, ordre: false,
+        pes3: 0, comprova: (p) => assert.ok(p.every(([t]) => t !== 3), JSON.stringify(p)) },
+      { nom: 'Esc leaves the choice open as it was', moviments: ['T5', 'O2', 'Esc', 'Esc'],
+        general: -1, taula: 5, pesos: false, ordre: true, tipus: 2,
+        comprova: (p) => assert.ok(p.every(([t]) => t === 5), JSON.stringify(p)) },
+    ];
+    const GENERAL = ['Totes igual', 'Algunes més que les altres'];
+    const fes = {
+      G: (p, n) => p.clica('radio', GENERAL[n]),
+      T: (p, n) => p.clica('radio', String(n)),
+      P: (p, n, pes) => p.clica('radio', PESOS[pes], { dins: ['group', nomDeLaTaula(n)] }),
+      O: (p, n) => p.clica('radio', TIPUS[n]),
+    };
+    const triat = (p, nom) => p.avalua((n) =>
+      Number(document.querySelector(`#d-tria input[name="${n}"]:checked`)?.value ?? -1), nom);
+    for (const cas of casos) {
+      m.test(cas.nom, async () => {
+        const p = await m.obre(urlDelFitxer);
+        await esperaDialeg(p, 'Nom');
+        await p.prem('Enter');
+        await esperaDialeg(p, 'Tria de les taules');
+        await p.pausa(REACCIO_MS);
+        for (const moviment of cas.moviments) {
+          if (moviment === 'Esc') {
+            await p.prem('Escape');
+          } else {
+            const [n, pes] = moviment.slice(1).split('=').map(Number);
+            await fes[moviment[0]](p, n, pes);
+          }
+        }
+        assert.equal(await visible(p, '#d-tria'), true);
+        assert.equal(await triat(p, 'general'), cas.general);
+        assert.equal(await triat(p, 'taula'), cas.taula);
+        assert.equal(await visible(p, '#pn-taules'), cas.pesos);
+        assert.equal(await visible(p, '#rg-tipus'), cas.ordre);
+        if (cas.ordre) assert.equal(await triat(p, 'tipus'), cas.tipus);
+        if (cas.pes3 !== undefined) assert.equal(await triat(p, 'pes3'), cas.pes3);
+        await p.clica('button', "D'acord");
+        await esperaDialeg(p, 'Tria de les taules', false);
+        await p.espera(() => document.activeElement?.id === 'resultat');
+        cas.comprova(await juga(p, 15));
         assert.deepEqual(await p.errors(), []);
         await p.tanca();
       });
@@ -187,7 +243,10 @@ perMotor((m) => {
     assert.equal(await text(p, '#sobre-producte'), 'Xifrolles');
     assert.match(await text(p, '#sobre-versio'), /^Versió \d+\.\d+\.$/);
     assert.equal(await atribut(p, '#sobre-icona', 'alt'), 'Icona de les xifrolles');
+    // Esc does nothing, as on the desktop; "D'acord" closes it.
     await p.prem('Escape');
+    assert.equal(await visible(p, '#d-sobre'), true);
+    await p.prem('Enter');
     await novaSessio(p);
     assert.deepEqual(await enunciat(p), [4, 0]);
     assert.equal(await text(p, '#total'), 'Has fet 0 multiplicacions.');
