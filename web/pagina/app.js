@@ -418,12 +418,12 @@
     mostra($('sense-wasm'), true);
   };
 
-  // The core's scripts come after this one in the page, and its WebAssembly
-  // is made ready after the first screen is painted.
-  const CarregaNucli = () => new Promise((resol) => {
-    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', resol, { once: true });
-    else resol();
-  })
+  // The core's scripts come after this one in the page, or deferred, and
+  // have run once the document is read (not as soon as it says it is
+  // "interactive": deferred scripts run after that). Its WebAssembly is made
+  // ready after the first screen is painted.
+  const documentLlegit = new Promise((resol) => document.addEventListener('DOMContentLoaded', resol, { once: true }));
+  const CarregaNucli = () => documentLlegit
     .then(() => window.XifroletWasm())
     .then((wasm) => window.XifroletNucli({ wasmBinary: wasm }))
     .then((modul) => {
