@@ -88,9 +88,10 @@ const posaImatges = `(() => {
 const comu = "default-src 'none'; connect-src 'none'; form-action 'none'; base-uri 'none'; " +
   "object-src 'none'; frame-src 'none'";
 
-// One file.
+// One file. The page's own script comes before the core's: it opens the
+// name dialog, which is painted while they are still being parsed.
 {
-  const scripts = [posaImatges, wasm, nucli, app];
+  const scripts = [posaImatges, app, wasm, nucli];
   const csp = `${comu}; script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'; ` +
     `style-src ${hash(estil)}; img-src data:`;
   const cap = `<link rel="icon" href="${uri('icona')}">\n<style>${estil}</style>`;
@@ -124,7 +125,10 @@ const comu = "default-src 'none'; connect-src 'none'; form-action 'none'; base-u
     "img-src 'self' data:; manifest-src 'self'; worker-src 'self'";
   const cap = '<link rel="icon" href="icona.svg">\n<link rel="manifest" href="manifest.webmanifest">\n' +
     '<link rel="stylesheet" href="estil.css">';
-  fitxers['index.html'] = pagina(cap, '<script src="wasm.js"></script>\n<script src="nucli.js"></script>\n<script src="app.js"></script>', csp,
+  // Likewise the core's scripts are deferred: the name dialog need not
+  // wait for them to arrive.
+  fitxers['index.html'] = pagina(cap, '<script src="app.js"></script>\n<script defer src="wasm.js"></script>\n' +
+    '<script defer src="nucli.js"></script>', csp,
     (nom) => `loading="lazy" src="${nom}.svg"`);
   // The cache's name changes with any file, so that an installed copy takes
   // a new version whole.

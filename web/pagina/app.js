@@ -239,13 +239,26 @@
     tanca($(dialeg));
   });
 
-  const ActNom = async () => {
-    programa.PosaNom('');
-    $('ed-nom').value = '';
+  // The core, once it is ready: at start-up the name dialog shows before.
+  let esLlest;
+  const nucliLlest = new Promise((resol) => { esLlest = resol; });
+  const DemanaNom = async () => {
     await obreModal($('d-nom'));
     if (nucli.IniciaSessioEnTancar(nucli.Ordre.Nom, finestraMostrada)) FormActivate();
   };
-  TancaAmb('bt-nom-dacord', 'd-nom', () => programa.PosaNom($('ed-nom').value));
+  const ActNom = () => {
+    programa.PosaNom('');
+    $('ed-nom').value = '';
+    return DemanaNom();
+  };
+  // Pressed before the core is ready, "D'Acord" waits for it, and the name
+  // is what the field holds then.
+  const DAcordNom = () => {
+    if (!$('d-nom').open) return;
+    programa.PosaNom($('ed-nom').value);
+    tanca($('d-nom'));
+  };
+  $('bt-nom-dacord').addEventListener('click', () => (programa ? DAcordNom() : nucliLlest.then(DAcordNom)));
   $('ed-nom').addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.isComposing) return;
     event.preventDefault();
@@ -402,16 +415,21 @@
     $('ajuda-text').innerHTML = nucli.TextAjuda();
   };
 
-  // Start-up: the name, the tables, then the drill window and its first
-  // session.
-  const Inicia = async (modul) => {
-    nucli = modul;
-    programa = new nucli.Programa();
-    OmpleTextos();
+  // Start-up: the name dialog, painted first, as the page's scripts are
+  // still being parsed; then the core, which takes longer to make ready than
+  // anything else the page does; the tables once both are done, then the
+  // drill window and its first session.
+  const Inicia = async () => {
     // Any touch screen, a whiteboard's too, whatever drives the pointer.
     MostraTeclat(navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches);
     mostra($('carregant'), false);
-    await ActNom();
+    const nom = DemanaNom();
+    requestAnimationFrame(() => {
+      // The benchmark reads when the name dialog is first painted.
+      performance.mark('xifrolet-primera-pantalla');
+      setTimeout(CarregaNucli);
+    });
+    await nom;
     await ActOpcions();
     mostra(taula, true);
     finestraMostrada = true;
@@ -421,9 +439,26 @@
   // An engine with no WebAssembly, or one that refuses it (an old Safari,
   // an iPad in Lockdown Mode), says so rather than wait for ever.
   const NoPotFuncionar = () => {
+    $('d-nom').close();
     mostra($('carregant'), false);
     mostra($('sense-wasm'), true);
   };
+
+  // The core's scripts come after this one in the page, or deferred, and
+  // have run once the document is read (not as soon as it says it is
+  // "interactive": deferred scripts run after that). Its WebAssembly is made
+  // ready after the first screen is painted.
+  const documentLlegit = new Promise((resol) => document.addEventListener('DOMContentLoaded', resol, { once: true }));
+  const CarregaNucli = () => documentLlegit
+    .then(() => window.XifroletWasm())
+    .then((wasm) => window.XifroletNucli({ wasmBinary: wasm }))
+    .then((modul) => {
+      nucli = modul;
+      programa = new nucli.Programa();
+      OmpleTextos();
+      performance.mark('xifrolet-nucli-llest');
+      esLlest();
+    }, NoPotFuncionar);
 
   // Offline once installed from a web host; a file opened from a disk needs
   // nothing more.
@@ -435,12 +470,5 @@
     NoPotFuncionar();
     return;
   }
-  Promise.resolve()
-    .then(() => window.XifroletWasm())
-    .then((wasm) => window.XifroletNucli({ wasmBinary: wasm }))
-    .then((modul) => {
-      Inicia(modul);
-      // The name dialog is open: the benchmark reads when it is first painted.
-      requestAnimationFrame(() => performance.mark('xifrolet-primera-pantalla'));
-    }, NoPotFuncionar);
+  Inicia();
 })();
