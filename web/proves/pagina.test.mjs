@@ -55,6 +55,9 @@ const pantalles = [
   { nom: 'the report', hi: async (p) => {
     await p.prem('Enter');
     await p.espera(() => document.activeElement?.id === 'resultat');
+    // "Acabar", scrolled into view, may stand where "Sobre..." was pressed:
+    // a press there at once would be the second of a double tap.
+    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Acabar');
     await esperaDialeg(p, 'Informe final');
   } },
