@@ -644,9 +644,9 @@ export const esperaDialeg = (p, titol, obert = true) => p.espera((t, o) => {
 
 // ---- The learner's moves.
 
-// A control that has just appeared ignores a pointer for a moment: a
-// learner takes at least this long.
-export const REACCIO_MS = 450;
+// A second press within the page's double-press time (600 ms) is taken as
+// the second of a double tap: a learner's next press comes later than that.
+export const REACCIO_MS = 650;
 
 // The name dialog, then the table choice: `tria` says what to choose.
 //   { una: 7, tipus: 0 }           one table, in order (0), shuffled (1), at random (2)
