@@ -16,6 +16,18 @@ enum Pes : std::uint16_t { Mai = 0, Poc = 1, Molt = 2 };
 // Question orders in single-table mode.
 enum TipusPregunta : std::uint16_t { PerOrdre = 0, Saltejada = 1, QualsevolOrdre = 2 };
 
+// How a product went in a session, for the report's picture of it, from the
+// best to the worst: asked several times, it shows the worst.
+enum class Fet : std::uint8_t {
+    NoPreguntat,
+    // Right at its first check.
+    ALaPrimera,
+    // Wrong, then right after "Tornar-hi".
+    EnTornarHi,
+    // Left wrong: "Una altra" after a miss, or missed twice.
+    Fallat,
+};
+
 // The session state that ties the windows together: who practises, what,
 // and how the session under way has gone. The session (core/sessio.h) keeps
 // it and changes it through its operations; the windows only read it.
@@ -35,6 +47,9 @@ struct Dades {
     // The products with a wrong check in the session under way, by table and
     // second factor: what the report says to practise.
     std::array<std::array<bool, 11>, 10> Fallades{};
+    // How each product went in the session under way, by table and second
+    // factor.
+    std::array<std::array<Fet, 11>, 10> Fets{};
 };
 
 } // namespace xifrolet

@@ -69,6 +69,7 @@ void Sessio::IniciaSessio()
     m_dades.NumFetes = 0;
     m_dades.NumEncerts = 0;
     m_dades.Fallades = {};
+    m_dades.Fets = {};
     m_sorteig.Preguntat.fill(false);
     m_sorteig.NumPreguntats = 0;
     m_sorteig.NumPregunta = 0;
@@ -265,6 +266,11 @@ Comprovacio Sessio::Comprova(std::int32_t resposta)
     ++estat.Comprovacions;
     ++m_dades.NumFetes;
     const bool encert = resposta == estat.ResultatCorrecte;
+    Fet& fet = m_dades.Fets[estat.TaulaActual][estat.SegonFactor];
+    if (primera)
+        m_fetAbans = fet;
+    fet =
+        std::max(m_fetAbans, encert ? (primera ? Fet::ALaPrimera : Fet::EnTornarHi) : Fet::Fallat);
     if (encert) {
         ++m_dades.NumEncerts;
         estat.DarrerEncert[estat.TaulaActual][estat.SegonFactor] = estat.NumPregunta;
@@ -304,7 +310,17 @@ ResumDeSessio Sessio::Resum() const
     return {m_dades.NomAlumne,   m_dades.UnaTaula,
             m_dades.TaulaTriada, m_dades.NumFetes,
             m_dades.NumEncerts,  CalculaPuntuacio(m_dades.NumFetes, m_dades.NumEncerts),
-            PerRepassar()};
+            PerRepassar(),       m_dades.Fets,
+            m_dades.PesTaula,    m_dades.TipusPreguntes};
+}
+
+std::vector<std::int32_t> TaulesDeLaGraella(const ResumDeSessio& resum)
+{
+    std::vector<std::int32_t> taules;
+    for (std::int32_t taula = 0; taula < std::int32_t(resum.PesTaula.size()); ++taula)
+        if (resum.UnaTaula ? taula == resum.TaulaTriada : resum.PesTaula[taula] != Mai)
+            taules.push_back(taula);
+    return taules;
 }
 
 } // namespace xifrolet

@@ -63,7 +63,19 @@ struct ResumDeSessio {
     std::int32_t Puntuacio = 0; // out of 10
     // Every product with a wrong check, by table and second factor.
     std::vector<Producte> PerRepassar;
+    // How each product went, by table and second factor.
+    std::array<std::array<Fet, 11>, 10> Fets{};
+    // The choice the session followed, for a printed report: each table's
+    // weight (a single table "Molt", the others "Mai") and the single
+    // table's order.
+    std::array<std::uint16_t, 10> PesTaula{Molt, Molt, Molt, Molt, Molt,
+                                           Molt, Molt, Molt, Molt, Molt};
+    std::uint16_t TipusPreguntes = PerOrdre;
 };
+
+// The tables the report's picture shows, 0 to 9: those the session's choice
+// asks, the only ones it can have asked.
+std::vector<std::int32_t> TaulesDeLaGraella(const ResumDeSessio& resum);
 
 // The mark out of 10: right checks times 10 over checks, the remainder
 // dropped; 0 with no check at all.
@@ -140,6 +152,9 @@ private:
     Producte Farcit(std::uint32_t pregunta) const;
 
     Dades m_dades;
+    // How the product being asked had gone before this asking: a right
+    // answer after "Tornar-hi" shows the worse of the two.
+    Fet m_fetAbans = Fet::NoPreguntat;
     EstatSorteig m_sorteig;
     std::unique_ptr<Atzar> m_atzar;
 };

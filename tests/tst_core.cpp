@@ -9,6 +9,7 @@
 #include "core/ajuda.h"
 #include "core/atzar.h"
 #include "core/exercici.h"
+#include "core/graella.h"
 #include "core/missatges.h"
 #include "core/sessio.h"
 #include "core/textcurt.h"
@@ -165,6 +166,10 @@ private slots:
     void perRepassar_data();
     void perRepassar();
     void iniciDeSessioHoOblida();
+    void graella_data();
+    void graella();
+    void liniesImpreses_data();
+    void liniesImpreses();
 
     void frases_data();
     void frases();
@@ -820,6 +825,161 @@ void TstCore::perRepassar()
     QVERIFY(llista.startsWith("Per repassar: 0 x 0 = 0, 0 x 1 = 0,"));
     QVERIFY(llista.endsWith(", 9 x 9 = 81, 9 x 10 = 90."));
     QCOMPARE(llista.count(QStringLiteral(" = ")), 110);
+}
+
+// The report's picture, from sessions answered as a learner does: each row
+// a table the choice asks, each cell how its product went ("·" not asked).
+void TstCore::graella_data()
+{
+    QTest::addColumn<Tries>("tries");
+    QTest::addColumn<Respostes>("respostes"); // one entry a question; the rest not asked
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("dit");
+
+    QTest::newRow("una taula a mitges: encert, tornar-hi, una altra, dues errades")
+        << UnaTaula(7, PerOrdre) << Respostes{"b", "db", "d", "dd", "ddb"}
+        << QStringList{"7: ✓↻✗✗↻······"}
+        << "Taula del 7: a la primera, 7 per 0; en tornar-hi, 7 per 1 i 7 per 4; per repassar, 7 "
+           "per 2 i 7 per 3; 6 no preguntades.";
+    // 7 x 0 comes back as the fifth question: right then, it keeps the
+    // worse of its two askings.
+    QTest::newRow("tornada, el pitjor de les vegades")
+        << UnaTaula(7, PerOrdre, true) << Respostes{"db", "b", "b", "b", "b"}
+        << QStringList{"7: ↻✓✓✓·······"}
+        << "Taula del 7: a la primera, 7 per 1, 7 per 2 i 7 per 3; en tornar-hi, 7 per 0; 7 no "
+           "preguntades.";
+    QTest::newRow("tornada fallada de nou")
+        << UnaTaula(3, PerOrdre, true) << Respostes{"b", "db", "b", "b", "b", "d"}
+        << QStringList{"3: ✓✗✓✓✓······"} << QString();
+    QTest::newRow("taula acabada, tot a la primera")
+        << UnaTaula(0, Saltejada) << Respostes(11, QStringLiteral("b"))
+        << QStringList{"0: ✓✓✓✓✓✓✓✓✓✓✓"}
+        << "Taula del 0: a la primera, 0 per 0, 0 per 1, 0 per 2, "
+           "0 per 3, 0 per 4, 0 per 5, 0 per 6, 0 per 7, 0 per 8, 0 "
+           "per 9 i 0 per 10.";
+    Tries pesos = Diverses();
+    pesos.pesos = {Mai, Mai, Molt, Poc, Mai, Mai, Mai, Mai, Mai, Molt};
+    QTest::newRow("unes quantes taules, cap resposta")
+        << pesos << Respostes{} << QStringList{"2: ···········", "3: ···········", "9: ···········"}
+        << "Taula del 2: cap preguntada. Taula del 3: cap preguntada. Taula del 9: cap preguntada.";
+    QTest::newRow("totes igual: deu files")
+        << Diverses() << Respostes{}
+        << QStringList{"0: ···········", "1: ···········", "2: ···········", "3: ···········",
+                       "4: ···········", "5: ···········", "6: ···········", "7: ···········",
+                       "8: ···········", "9: ···········"}
+        << QString();
+}
+
+void TstCore::graella()
+{
+    QFETCH(Tries, tries);
+    QFETCH(Respostes, respostes);
+    QFETCH(QStringList, files);
+    QFETCH(QString, dit);
+    Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
+    Exercici exercici(g.sessio);
+    exercici.Inicia();
+    for (const QString& checks : respostes) {
+        for (QChar check : checks) {
+            exercici.TornaHi();
+            const int resultat = g.sessio.PreguntaActual().producte().Resultat();
+            exercici.Comprova(std::to_string(resultat + (check == u'b' ? 0 : 1)));
+        }
+        exercici.UnaAltra();
+    }
+    const ResumDeSessio resum = g.sessio.Resum();
+    QStringList vistes;
+    for (const int taula : TaulesDeLaGraella(resum)) {
+        QString fila = QStringLiteral("%1: ").arg(taula);
+        for (const Fet fet : resum.Fets[taula]) {
+            const auto signe = SigneDelFet(fet);
+            fila +=
+                signe.empty() ? QStringLiteral("·") : QString::fromUtf8(signe.data(), signe.size());
+        }
+        vistes << fila;
+    }
+    QCOMPARE(vistes, files);
+    if (!dit.isEmpty())
+        QCOMPARE(QString::fromStdString(TextGraellaDita(resum)), dit);
+    // The products with a wrong check are the picture's crosses and turns.
+    for (const Producte& producte : resum.PerRepassar)
+        QVERIFY(resum.Fets[producte.Taula][producte.SegonFactor] >= Fet::EnTornarHi);
+    // A new session starts a blank picture.
+    g.sessio.IniciaSessio();
+    for (const auto& fila : g.sessio.Resum().Fets)
+        QVERIFY(
+            std::all_of(fila.begin(), fila.end(), [](Fet fet) { return fet == Fet::NoPreguntat; }));
+}
+
+// What a printed report says above its picture.
+void TstCore::liniesImpreses_data()
+{
+    QTest::addColumn<Tries>("tries");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QStringList>("linies");
+    QTest::addColumn<QString>("data");
+
+    QTest::newRow("una taula per ordre, amb nom")
+        << UnaTaula(7, PerOrdre) << "Anna"
+        << QStringList{"Xifrolet: informe final",
+                       "Nom: Anna",
+                       "Data: 18 de desembre de 2026",
+                       "La taula del 7, per ordre.",
+                       "Anna, avui has fet 2 multiplicacions de la taula del 7 i n'has encertat 1.",
+                       "Has tret un 5.",
+                       "Per repassar: 7 x 1 = 7."}
+        << TextData(2026, 12, 18).c_str();
+    QTest::newRow("saltejada, sense nom")
+        << UnaTaula(0, Saltejada) << ""
+        << QStringList{"Xifrolet: informe final", "Data: 1 d'abril de 2027",
+                       "La taula del 0, saltejada.",
+                       "Avui has fet 2 multiplicacions de la taula del 0 i n'has encertat 1.",
+                       "Has tret un 5."}
+        << TextData(2027, 4, 1).c_str();
+    Tries pesos = Diverses();
+    pesos.pesos = {Mai, Mai, Molt, Poc, Mai, Molt, Mai, Mai, Mai, Mai};
+    QTest::newRow("unes quantes taules")
+        << pesos << "Pol"
+        << QStringList{"Xifrolet: informe final",
+                       "Nom: Pol",
+                       "Data: 31 d'agost de 2026",
+                       "Taules: 2, 3 (poc) i 5.",
+                       "Pol, avui has fet 2 multiplicacions de diverses taules de multiplicar i "
+                       "n'has encertat 1.",
+                       "Has tret un 5."}
+        << TextData(2026, 8, 31).c_str();
+    QTest::newRow("totes igual")
+        << Diverses() << "Pol"
+        << QStringList{"Xifrolet: informe final",
+                       "Nom: Pol",
+                       "Data: 5 d'octubre de 2026",
+                       "Totes les taules igual.",
+                       "Pol, avui has fet 2 multiplicacions de diverses taules de multiplicar i "
+                       "n'has encertat 1.",
+                       "Has tret un 5."}
+        << TextData(2026, 10, 5).c_str();
+}
+
+void TstCore::liniesImpreses()
+{
+    QFETCH(Tries, tries);
+    QFETCH(QString, nom);
+    QFETCH(QStringList, linies);
+    QFETCH(QString, data);
+    Guionada g(tries, {}, AtzarGuionat::Despres::Lliure);
+    g.sessio.PosaNom(nom.toStdString());
+    g.sessio.Sorteja();
+    g.sessio.Comprova(g.sessio.PreguntaActual().producte().Resultat());
+    g.sessio.Sorteja();
+    // A wrong answer to a product whose result is 0 for every answer but 0.
+    g.sessio.Comprova(g.sessio.PreguntaActual().producte().Resultat() + 1);
+    QStringList vistes;
+    for (const std::string& linia : LiniesImpreses(g.sessio.Resum(), data.toStdString()))
+        vistes << QString::fromStdString(linia).replace(QChar::Nbsp, u' ');
+    // Only a table in order says beforehand which product was missed.
+    if (tries.taula < 0 || tries.tipus != PerOrdre)
+        vistes.removeIf([](const QString& linia) { return linia.startsWith("Per repassar: "); });
+    QCOMPARE(vistes, linies);
 }
 
 void TstCore::iniciDeSessioHoOblida()
