@@ -65,6 +65,16 @@ std::string TextDelFetDit(const Producte& producte, Fet fet)
     return ProducteDit(producte) + ", " + std::string(NomDelFet(fet));
 }
 
+std::string TextCapDeFila(std::int32_t taula)
+{
+    return std::to_string(taula) + " x";
+}
+
+std::string TextCapDeFilaDit(std::int32_t taula)
+{
+    return (taula == 1 ? "Taula de l'" : "Taula del ") + std::to_string(taula);
+}
+
 std::string TextGraellaDita(const ResumDeSessio& resum)
 {
     std::string text;

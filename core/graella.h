@@ -30,6 +30,10 @@ std::string_view SigneDelFet(Fet fet);
 std::string_view NomDelFet(Fet fet);
 // One cell as a screen reader hears it: "7 per 8, per repassar".
 std::string TextDelFetDit(const Producte& producte, Fet fet);
+// A row's header: "7 x", the statement each of its cells finishes; and as a
+// screen reader hears it, "Taula del 7", "Taula de l'1".
+std::string TextCapDeFila(std::int32_t taula);
+std::string TextCapDeFilaDit(std::int32_t taula);
 // The whole picture in words, a sentence for each table it shows: "Taula
 // del 7: a la primera, 7 per 0 i 7 per 1; per repassar, 7 per 8; 8 no
 // preguntades."

@@ -13,7 +13,7 @@
 # (scripts/debian13.sh). XIFROLET_WEB=0 leaves out the browser edition's
 # (scripts/web.sh): emscripten, the three browser engines its tests run in
 # (Chromium, Firefox ESR, and WebKitGTK with its WebDriver, whose MiniBrowser
-# comes with libwebkit2gtk), Python's AT-SPI bindings, and Node.js with npm
+# comes with libwebkit2gtk), Python's AT-SPI bindings, poppler's PDF tools, and Node.js with npm
 # when the machine has no node of its own; otherwise the pinned npm packages
 # of its build and tests are installed too, with `npm ci` in web/.
 # --llista prints the packages, one a line, and installs nothing.
@@ -33,8 +33,9 @@ if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
              reprotest diffoscope-minimal faketime disorderfs)
 fi
 if [ "${XIFROLET_WEB:-1}" != 0 ]; then
-  # python3-gi and gir1.2-atspi-2.0: the test's listener on the accessibility bus.
-  packages+=(emscripten chromium firefox-esr webkit2gtk-driver python3-gi gir1.2-atspi-2.0)
+  # python3-gi and gir1.2-atspi-2.0: the test's listener on the accessibility bus;
+  # poppler-utils: pdftotext and pdfinfo, which read back the printed report.
+  packages+=(emscripten chromium firefox-esr webkit2gtk-driver python3-gi gir1.2-atspi-2.0 poppler-utils)
   # A node installed outside Debian's packages serves as well.
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)

@@ -170,6 +170,8 @@ private slots:
     void graella();
     void liniesImpreses_data();
     void liniesImpreses();
+    void capDeFila_data();
+    void capDeFila();
 
     void frases_data();
     void frases();
@@ -980,6 +982,30 @@ void TstCore::liniesImpreses()
     if (tries.taula < 0 || tries.tipus != PerOrdre)
         vistes.removeIf([](const QString& linia) { return linia.startsWith("Per repassar: "); });
     QCOMPARE(vistes, linies);
+}
+
+// A row's header, written and spoken: "1" takes the article's elision.
+void TstCore::capDeFila_data()
+{
+    QTest::addColumn<int>("taula");
+    QTest::addColumn<QString>("escrit");
+    QTest::addColumn<QString>("dit");
+
+    QTest::newRow("0") << 0 << "0 x"
+                       << "Taula del 0";
+    QTest::newRow("1") << 1 << "1 x"
+                       << "Taula de l'1";
+    QTest::newRow("9") << 9 << "9 x"
+                       << "Taula del 9";
+}
+
+void TstCore::capDeFila()
+{
+    QFETCH(int, taula);
+    QFETCH(QString, escrit);
+    QFETCH(QString, dit);
+    QCOMPARE(QString::fromStdString(TextCapDeFila(taula)), escrit);
+    QCOMPARE(QString::fromStdString(TextCapDeFilaDit(taula)), dit);
 }
 
 void TstCore::iniciDeSessioHoOblida()

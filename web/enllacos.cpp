@@ -12,6 +12,7 @@
 
 #include "core/ajuda.h"
 #include "core/exercici.h"
+#include "core/graella.h"
 #include "core/missatges.h"
 #include "core/tria.h"
 #include "core/versio.h"
@@ -42,6 +43,22 @@ const char* NomDelPas(Pas pas)
         break;
     }
     return "Acabada";
+}
+
+// The page's name for how a product went: its cells' and legend's class.
+const char* NomDeLaClasse(Fet fet)
+{
+    switch (fet) {
+    case Fet::ALaPrimera:
+        return "a-la-primera";
+    case Fet::EnTornarHi:
+        return "en-tornar-hi";
+    case Fet::Fallat:
+        return "fallat";
+    case Fet::NoPreguntat:
+        break;
+    }
+    return "no-preguntat";
 }
 
 val AVal(const Vista& vista)
@@ -121,7 +138,47 @@ public:
         o.set("Puntuacio", TextPuntuacio(resum));
         o.set("PerRepassar", TextPerRepassar(resum.PerRepassar));
         o.set("InformeDit", TextInformeDit(resum));
+        // The picture: a row a table, a cell a second factor.
+        val files = val::array();
+        for (const std::int32_t taula : TaulesDeLaGraella(resum)) {
+            val fets = val::array();
+            for (std::int32_t factor = 0; factor < std::int32_t(resum.Fets[taula].size());
+                 ++factor) {
+                const Fet fet = resum.Fets[taula][factor];
+                val cella = val::object();
+                cella.set("Signe", std::string(SigneDelFet(fet)));
+                cella.set("Dit", TextDelFetDit({taula, factor}, fet));
+                cella.set("Classe", NomDeLaClasse(fet));
+                fets.call<void>("push", cella);
+            }
+            val fila = val::object();
+            fila.set("Cap", TextCapDeFila(taula));
+            fila.set("CapDit", TextCapDeFilaDit(taula));
+            fila.set("Fets", fets);
+            files.call<void>("push", fila);
+        }
+        o.set("Graella", files);
+        val llegenda = val::array();
+        for (const Fet fet : FetsDeLaLlegenda) {
+            val entrada = val::object();
+            entrada.set("Signe", std::string(SigneDelFet(fet)));
+            entrada.set("Nom", std::string(NomDelFet(fet)));
+            entrada.set("Classe", NomDeLaClasse(fet));
+            llegenda.call<void>("push", entrada);
+        }
+        o.set("Llegenda", llegenda);
         return o;
+    }
+
+    // The printed report's lines, dated as the page's clock says; `mes` is 1
+    // to 12.
+    val LiniesImpreses(int any, int mes, int dia) const
+    {
+        val linies = val::array();
+        for (const std::string& linia :
+             xifrolet::LiniesImpreses(m_sessio.Resum(), TextData(any, mes, dia)))
+            linies.call<void>("push", linia);
+        return linies;
     }
 
 private:
@@ -186,7 +243,8 @@ EMSCRIPTEN_BINDINGS(xifrolet)
         .function("TornaHi", &Programa::TornaHi)
         .function("UnaAltra", &Programa::UnaAltra)
         .function("Enter", &Programa::Enter)
-        .function("Informe", &Programa::Informe);
+        .function("Informe", &Programa::Informe)
+        .function("LiniesImpreses", &Programa::LiniesImpreses);
     function("IniciaSessioEnTancar", &IniciaSessioEnTancar);
     function("FiltraResposta", &Filtra);
     function("Versio", &Versio);

@@ -18,7 +18,8 @@
   // no click) when it lands on another control than the first did: one that
   // came or moved under the pointer, or lay beneath a dialog that has just
   // closed, or no control at all where one was (which would take the focus
-  // away). On a switch it is dropped too, or the switch would undo itself.
+  // away). On a switch it is dropped too, or the switch would undo itself,
+  // and on a button that must act once, as printing.
   // The pad's keys never move: pressed twice, or one after another however
   // quickly, they write each time.
   const DOBLE_PREMUDA = 600; // ms: above any system's double-click time, and a child's
@@ -37,7 +38,7 @@
     premuda = { quan: event.timeStamp, x: event.clientX, y: event.clientY, control };
     refusada = abans !== null && event.timeStamp - abans.quan < DOBLE_PREMUDA &&
       Math.hypot(event.clientX - abans.x, event.clientY - abans.y) < A_PROP &&
-      (control !== abans.control || control?.classList.contains('commutador') === true) &&
+      (control !== abans.control || control?.matches('.commutador, .una-vegada') === true) &&
       !(control?.closest('#teclat') && abans.control?.closest('#teclat'));
     if (refusada) event.preventDefault();
     focusAbans = refusada ? document.activeElement : null;
@@ -316,6 +317,48 @@
   });
   $('bt-tria-dacord').addEventListener('click', () => MostraTria(programa.DAcordTria()));
 
+  const element = (etiqueta, text = '', classe = '') => {
+    const e = document.createElement(etiqueta);
+    e.textContent = text;
+    if (classe) e.className = classe;
+    return e;
+  };
+  // What is seen in place of words that a screen reader says instead.
+  const signe = (text, classe = '') => {
+    const e = element('span', text, `signe ${classe}`.trim());
+    e.setAttribute('aria-hidden', 'true');
+    return e;
+  };
+  // The picture of the session and its legend: a row a table, a cell a
+  // product, its sign seen and its words heard.
+  const Graella = (informe) => {
+    const graella = $('graella').content.cloneNode(true);
+    graella.querySelector('tbody').replaceChildren(...informe.Graella.map((fila) => {
+      const tr = element('tr');
+      const cap = element('th');
+      cap.scope = 'row';
+      cap.append(signe(fila.Cap), element('span', fila.CapDit, 'vh'));
+      tr.append(cap, ...fila.Fets.map((fet) => {
+        const cella = element('td', '', fet.Classe);
+        cella.append(signe(fet.Signe), element('span', fet.Dit, 'vh'));
+        return cella;
+      }));
+      return tr;
+    }));
+    graella.querySelector('.llegenda').replaceChildren(...informe.Llegenda.map((entrada) => {
+      const li = element('li');
+      li.append(signe(entrada.Signe, entrada.Classe), element('span', entrada.Nom));
+      return li;
+    }));
+    return graella;
+  };
+  // The printed report: its lines, dated today, above the picture.
+  const OmplePaper = (informe) => {
+    const avui = new Date();
+    const linies = programa.LiniesImpreses(avui.getFullYear(), avui.getMonth() + 1, avui.getDate());
+    $('paper').replaceChildren(...linies.map((linia, i) => element(i === 0 ? 'h1' : 'p', linia)), Graella(informe));
+  };
+
   // `veredicte`: what the last answer got, said before the report.
   const MostraInforme = async (veredicte = '') => {
     const informe = programa.Informe();
@@ -324,13 +367,20 @@
     $('lb-estadistiques').textContent = informe.Estadistiques;
     $('lb-puntuacio').textContent = informe.Puntuacio;
     escriu($('lb-per-repassar'), informe.PerRepassar);
+    $('lloc-graella').replaceChildren(Graella(informe));
+    OmplePaper(informe);
     const obert = obreModal($('d-informe'));
-    enfoca($('bt-tancar-informe'));
+    // The report is read from its top: its buttons stay in view at its foot.
+    enfoca($('bt-tancar-informe'), { preventScroll: true });
+    $('d-informe').scrollTop = 0;
     diu($('informe-dit'), veredicte === '' ? informe.InformeDit : `${veredicte} ${informe.InformeDit}`);
     await obert;
     $('informe-dit').textContent = '';
   };
   TancaAmb('bt-tancar-informe', 'd-informe');
+  // The browser's own print dialog, where the learner may choose a printer
+  // or to save it as PDF.
+  $('bt-imprimeix-informe').addEventListener('click', () => window.print());
 
   // The program ends: the report, then a farewell in place of the window,
   // with none of its commands.
