@@ -124,7 +124,8 @@ function resol(rol, nom, dins) {
     if (e.labels?.length) return net([...e.labels].map(textDe).join(' '));
     if (e.tagName === 'FIELDSET') return net(e.querySelector(':scope > legend')?.textContent);
     if (e.tagName === 'IMG') return net(e.alt);
-    if (/^(BUTTON|A|H[1-6])$/.test(e.tagName) || e.hasAttribute('role')) return net(textDe(e));
+    if (e.tagName === 'TABLE') return net(e.querySelector(':scope > caption')?.textContent);
+    if (/^(BUTTON|A|H[1-6]|TD|TH)$/.test(e.tagName) || e.hasAttribute('role')) return net(textDe(e));
     return net(e.title);
   };
   const selectors = {
@@ -139,6 +140,10 @@ function resol(rol, nom, dins) {
     region: 'section[aria-label], section[aria-labelledby], aside[aria-label], aside[aria-labelledby]',
     img: 'img[alt]:not([alt=""])',
     link: 'a[href]',
+    table: 'table',
+    cell: 'td',
+    rowheader: 'th[scope=row]',
+    columnheader: 'th[scope=col]',
   };
   const deRol = (d) => [...document.querySelectorAll(`${selectors[d] ?? 'x-cap'}, [role="${d}"]`)]
     .filter((e) => !e.hasAttribute('role') || e.getAttribute('role') === d);
@@ -355,6 +360,11 @@ class PaginaPuppeteer extends Pagina {
 
   captura(fitxer) {
     return this.pagina.screenshot({ path: fitxer });
+  }
+
+  // The page printed, as the paper size its style asks for: the PDF's bytes.
+  pdf() {
+    return this.pagina.pdf({ preferCSSPageSize: true });
   }
 
   async peticions() {
