@@ -86,6 +86,8 @@ perMotor((m) => {
       { nom: 'on a phone', amplada: 360, alcada: 640, escala: 2, tactil: true },
       { nom: 'on a whiteboard at 200 %', amplada: 960, alcada: 540, escala: 2, tactil: true },
       { nom: 'on a phone held sideways', amplada: 640, alcada: 360, escala: 2, tactil: true },
+      // Smaller both ways than a whiteboard at 150 %.
+      { nom: 'on a small laptop, 1024 by 600', amplada: 1024, alcada: 600, escala: 1, tactil: false },
     ];
     for (const mida of mides) {
       m.test(mida.nom, async () => {
@@ -104,7 +106,13 @@ perMotor((m) => {
         // the window must be unscrolled for the report.
         await p.premSenseDit('button', 'Acabar');
         await esperaDialeg(p, 'Informe final');
-        assert.deepEqual(await foraDeVista(p, [['button', 'Tancar']]), [], 'the report');
+        // Its buttons at its foot, its picture of all ten tables scrolling
+        // under them, as wide as the dialog.
+        assert.deepEqual(await foraDeVista(p, [['button', 'Imprimeix...'], ['button', 'Tancar']]), [], 'the report');
+        assert.equal(await p.avalua(() => {
+          const graella = document.querySelector('#d-informe .graella');
+          return graella.scrollWidth <= graella.clientWidth;
+        }), true, 'the report\'s picture fits its width');
         await p.tanca();
       });
     }
