@@ -90,7 +90,7 @@ perMotor((m) => {
     for (const { finestra, tecla, marcades } of lletres) assert.deepEqual(marcades, [tecla], `${finestra} ${tecla}`);
     assert.deepEqual(lletres.map((l) => `${l.finestra} ${l.tecla}`), [
       'principal Alt+O', 'principal Alt+T', 'principal Alt+A', 'ajuda Alt+T', 'd-tria Alt+T', 'd-tria Alt+O',
-      'd-informe Alt+T', 'd-sobre Alt+O']);
+      'd-informe Alt+I', 'd-informe Alt+T', 'd-sobre Alt+O']);
     await p.tanca();
   });
 
