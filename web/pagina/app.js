@@ -374,7 +374,10 @@
     enfoca($('bt-tancar-informe'), { preventScroll: true });
     $('d-informe').scrollTop = 0;
     diu($('informe-dit'), veredicte === '' ? informe.InformeDit : `${veredicte} ${informe.InformeDit}`);
+    // What the browser prints while the report is open.
+    document.body.classList.add('amb-informe');
     await obert;
+    document.body.classList.remove('amb-informe');
     $('informe-dit').textContent = '';
   };
   TancaAmb('bt-tancar-informe', 'd-informe');
