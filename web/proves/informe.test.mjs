@@ -6,7 +6,7 @@
 // the picture and its legend; and "Imprimeix...", which prints once a press.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { REACCIO_MS, entra, esperaDialeg, focus, perMotor, respon, urlDelFitxer, visible } from './comu.mjs';
@@ -145,6 +145,13 @@ perMotor((m) => {
         for (const linia of linies) assert.ok(paper.includes(net(linia)), `"${linia}" in ${paper}`);
         assert.match(paper, new RegExp(`${GRAELLA} 0 1 2 3 4 5 6 7 8 9 10 3 ?x ✓ ↻ ✗ `));
         for (const [signe, nom] of Object.entries(FETS)) assert.ok(paper.includes(`${signe} ${nom}`.trim()), nom);
+        // Black ink: the page at 40 dots an inch, in grey, has dark dots.
+        const gris = join(lloc, 'gris');
+        execFileSync('pdftoppm', ['-r', '40', '-gray', '-singlefile', pdf, gris]);
+        const imatge = readFileSync(`${gris}.pgm`);
+        const capcalera = /^P5\s+\d+\s+\d+\s+255\s/.exec(imatge.toString('latin1'));
+        const foscos = imatge.subarray(capcalera[0].length).filter((gris) => gris < 96).length;
+        assert.ok(foscos > 500, `${foscos} dark dots`);
         // Only the printed report: nothing of the screen's.
         for (const fora of ['Informe final', 'Tancar', 'Imprimeix', 'Fins una altra', 'Com funciona']) {
           assert.ok(!paper.includes(fora), `"${fora}" on paper`);
