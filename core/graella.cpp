@@ -23,6 +23,12 @@ std::string Enumera(const std::vector<std::string>& parts)
     return text;
 }
 
+// "del 7", "de l'1": the article before a number, elided before a vowel.
+std::string DelNumero(std::int32_t numero)
+{
+    return (numero == 1 ? "de l'" : "del ") + std::to_string(numero);
+}
+
 std::string ProducteDit(const Producte& producte)
 {
     return std::to_string(producte.Taula) + " per " + std::to_string(producte.SegonFactor);
@@ -72,7 +78,7 @@ std::string TextCapDeFila(std::int32_t taula)
 
 std::string TextCapDeFilaDit(std::int32_t taula)
 {
-    return (taula == 1 ? "Taula de l'" : "Taula del ") + std::to_string(taula);
+    return "Taula " + DelNumero(taula);
 }
 
 std::string TextGraellaDita(const ResumDeSessio& resum)
@@ -98,7 +104,7 @@ std::string TextGraellaDita(const ResumDeSessio& resum)
             grups.push_back(std::to_string(noPreguntats) + " no preguntades");
         if (!text.empty())
             text += " ";
-        text += "Taula del " + std::to_string(taula) + ": ";
+        text += TextCapDeFilaDit(taula) + ": ";
         for (std::size_t i = 0; i < grups.size(); ++i)
             text += (i > 0 ? "; " : "") + grups[i];
         text += ".";
@@ -120,7 +126,7 @@ std::string TextTaulesTriades(const ResumDeSessio& resum)
     if (resum.UnaTaula) {
         static constexpr std::array<std::string_view, 3> Ordres{"per ordre", "saltejada",
                                                                 "en qualsevol ordre"};
-        return "La taula del " + std::to_string(resum.TaulaTriada) + ", " +
+        return "La taula " + DelNumero(resum.TaulaTriada) + ", " +
                std::string(Ordres[std::min<std::size_t>(resum.TipusPreguntes, 2)]) + ".";
     }
     if (std::all_of(resum.PesTaula.begin(), resum.PesTaula.end(),

@@ -861,6 +861,9 @@ void TstCore::graella_data()
            "per 9 i 0 per 10.";
     Tries pesos = Diverses();
     pesos.pesos = {Mai, Mai, Molt, Poc, Mai, Mai, Mai, Mai, Mai, Molt};
+    QTest::newRow("la taula de l'1")
+        << UnaTaula(1, PerOrdre) << Respostes{"d"} << QStringList{"1: ✗··········"}
+        << "Taula de l'1: per repassar, 1 per 0; 10 no preguntades.";
     QTest::newRow("unes quantes taules, cap resposta")
         << pesos << Respostes{} << QStringList{"2: ···········", "3: ···········", "9: ···········"}
         << "Taula del 2: cap preguntada. Taula del 3: cap preguntada. Taula del 9: cap preguntada.";
@@ -950,6 +953,13 @@ void TstCore::liniesImpreses_data()
                        "n'has encertat 1.",
                        "Has tret un 5."}
         << TextData(2026, 8, 31).c_str();
+    QTest::newRow("la taula de l'1")
+        << UnaTaula(1, QualsevolOrdre) << ""
+        << QStringList{"Xifrolet: informe final", "Data: 2 de gener de 2027",
+                       "La taula de l'1, en qualsevol ordre.",
+                       "Avui has fet 2 multiplicacions de la taula del 1 i n'has encertat 1.",
+                       "Has tret un 5."}
+        << TextData(2027, 1, 2).c_str();
     QTest::newRow("totes igual")
         << Diverses() << "Pol"
         << QStringList{"Xifrolet: informe final",
