@@ -88,6 +88,8 @@ void TFInformeFinal::FormActivate()
     ui::PosaText(*m_ui->LbPerRepassar, TextPerRepassar(m_resum.PerRepassar));
     m_ui->Graella->PosaContingut(ContingutDeLaGraella(m_resum),
                                  QString::fromStdString(TextGraellaDita(m_resum)));
+    // Its area, which holds no layout, measures it anew.
+    m_ui->SbGraella->updateGeometry();
     ui::CapALaPantalla(*this);
     // Heard as one, with the button that has the focus; the farewell is a
     // line a reader reads by itself as the window opens.

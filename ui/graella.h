@@ -56,7 +56,7 @@ void PintaGraella(QPainter& pintor, const QPointF& origen, const ContingutDeLaGr
                   const QColor& tinta, const QColor& paper);
 
 // The grid in a window, in the palette's text colour on its window colour,
-// as large as the font asks. A screen reader hears its name and its words
+// as large as the font asks, never squeezed. A screen reader hears its name and its words
 // (`dit`) instead of its cells.
 class Graella : public QWidget {
     Q_OBJECT
@@ -68,6 +68,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // As high at any width: so a ui::Desplacable holds it whole where there
+    // is room, and scrolls it where there is not.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int) const override { return sizeHint().height(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
