@@ -3,8 +3,9 @@
 
 #pragma once
 
-// The scroll area of the windows' designs for a text that may run long. It
-// does not decide when to scroll: ui::CapALaPantalla (ui/encaix.h) does.
+// The scroll area of the windows' designs for a text that may run long, or
+// a picture that may not fit. It does not decide when to scroll:
+// ui::CapALaPantalla (ui/encaix.h) does.
 
 #include <QScrollArea>
 

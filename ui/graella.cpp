@@ -44,9 +44,9 @@ Mesures Mesura(const QFontMetricsF& lletra, const ContingutDeLaGraella& c)
     Mesures m;
     m.marge = lletra.height() / 4;
     // Room round a sign for the pattern to show.
-    m.costat = lletra.height() * 1.4;
+    m.costat = lletra.height() * 1.25;
     const auto CapHi = [&](const QString& text) {
-        m.costat = std::max(m.costat, lletra.horizontalAdvance(text) + 2 * m.marge);
+        m.costat = std::max(m.costat, lletra.horizontalAdvance(text) + m.marge);
     };
     for (const QString& columna : c.columnes)
         CapHi(columna);
