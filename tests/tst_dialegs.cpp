@@ -424,7 +424,9 @@ void TstDialegs::graellaDeLaSessio()
     QStringList vistes;
     QString nom;
     QString descripcio;
+    bool imprimeix = false;
     QuanAparegui([&](QWidget& d) {
+        imprimeix = Control<QWidget>(d, "BtImprimeix").isVisible();
         auto& graella = Control<ui::Graella>(d, "Graella");
         QVERIFY(graella.isVisible());
         vistes = FilesVistes(graella);
@@ -438,6 +440,13 @@ void TstDialegs::graellaDeLaSessio()
     QCOMPARE(vistes, files);
     QCOMPARE(nom, "Com han anat les multiplicacions");
     QCOMPARE(descripcio, dit);
+    // Printing, where Qt has its print dialog; no button that does nothing
+    // where it has not.
+#ifdef XIFROLET_IMPRESSIO
+    QVERIFY(imprimeix);
+#else
+    QVERIFY(!imprimeix);
+#endif
 }
 
 #ifdef XIFROLET_IMPRESSIO
