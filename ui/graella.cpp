@@ -33,6 +33,8 @@ struct Mesures {
     {
         return costat * (c.files.size() + 1);
     }
+    // Between two entries side by side in the legend.
+    qreal EntreEntrades() const { return 2 * marge; }
     int FilesDeLaLlegenda(const ContingutDeLaGraella& c) const
     {
         return int((c.llegenda.size() + columnesDeLaLlegenda - 1) / columnesDeLaLlegenda);
@@ -65,7 +67,7 @@ Mesures Mesura(const QFontMetricsF& lletra, const ContingutDeLaGraella& c)
     // Side by side as far as the grid's width goes: the legend adds no more
     // height than it must.
     const qreal ample = m.AmpleDeLaGraella(c);
-    const auto cabudes = int((ample + m.costat) / (m.entrada + m.costat));
+    const auto cabudes = int((ample + m.EntreEntrades()) / (m.entrada + m.EntreEntrades()));
     m.columnesDeLaLlegenda = std::clamp(cabudes, 1, std::max(1, int(c.llegenda.size())));
     return m;
 }
@@ -94,9 +96,9 @@ QSizeF MidaDeLaGraella(const QFontMetricsF& lletra, const ContingutDeLaGraella& 
     const int files = m.FilesDeLaLlegenda(contingut);
     const qreal llegenda = files == 0 ? 0 : m.costat / 2 + files * m.costat + (files - 1) * m.marge;
     const int columnes = m.columnesDeLaLlegenda;
-    return {
-        std::max(m.AmpleDeLaGraella(contingut), columnes * m.entrada + (columnes - 1) * m.costat),
-        m.AltDeLaGraella(contingut) + llegenda};
+    return {std::max(m.AmpleDeLaGraella(contingut),
+                     columnes * m.entrada + (columnes - 1) * m.EntreEntrades()),
+            m.AltDeLaGraella(contingut) + llegenda};
 }
 
 void PintaGraella(QPainter& pintor, const QPointF& origen, const ContingutDeLaGraella& contingut,
@@ -125,7 +127,7 @@ void PintaGraella(QPainter& pintor, const QPointF& origen, const ContingutDeLaGr
         const EntradaDeLaLlegenda& entrada = contingut.llegenda[i];
         const int columna = i % m.columnesDeLaLlegenda;
         const int fila = i / m.columnesDeLaLlegenda;
-        const QPointF lloc(origen.x() + columna * (m.entrada + m.costat),
+        const QPointF lloc(origen.x() + columna * (m.entrada + m.EntreEntrades()),
                            llegenda + fila * (m.costat + m.marge));
         PintaCella(pintor, QRectF(lloc, cella), entrada.mostra, tinta, paper, m);
         pintor.drawText(QRectF(lloc + QPointF(m.costat + m.marge, 0),
