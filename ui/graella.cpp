@@ -64,11 +64,8 @@ Mesures Mesura(const QFontMetricsF& lletra, const ContingutDeLaGraella& c)
     }
     m.costat = std::ceil(m.costat);
     m.entrada = m.costat + m.marge * 2 + nom;
-    // Side by side as far as the grid's width goes: the legend adds no more
-    // height than it must.
-    const qreal ample = m.AmpleDeLaGraella(c);
-    const auto cabudes = int((ample + m.EntreEntrades()) / (m.entrada + m.EntreEntrades()));
-    m.columnesDeLaLlegenda = std::clamp(cabudes, 1, std::max(1, int(c.llegenda.size())));
+    // Two by two: about as wide as the grid, and half as tall as a list.
+    m.columnesDeLaLlegenda = std::clamp(int(c.llegenda.size()), 1, 2);
     return m;
 }
 
