@@ -5,12 +5,57 @@
 
 #include "ui_inffin.h"
 
+#include "core/graella.h"
 #include "core/missatges.h"
 #include "ui/encaix.h"
 #include "ui/etiqueta.h"
+#include "ui/graella.h"
 #include "ui/lector.h"
 
+#ifdef XIFROLET_IMPRESSIO
+#include "ui/impressio.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
+
 namespace xifrolet {
+
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The worse a product went, the denser its cell.
+ui::CellaDeLaGraella CellaDelFet(Fet fet)
+{
+    const ui::Trama trama = fet == Fet::Fallat       ? ui::Trama::Densa
+                            : fet == Fet::EnTornarHi ? ui::Trama::Clara
+                                                     : ui::Trama::Cap;
+    return {Text(SigneDelFet(fet)), trama};
+}
+
+ui::ContingutDeLaGraella ContingutDeLaGraella(const ResumDeSessio& resum)
+{
+    ui::ContingutDeLaGraella contingut;
+    for (std::size_t factor = 0; factor < resum.Fets.front().size(); ++factor)
+        contingut.columnes << QString::number(factor);
+    for (const std::int32_t taula : TaulesDeLaGraella(resum)) {
+        ui::FilaDeLaGraella fila{Text(CapDeFila(taula)), {}};
+        for (const Fet fet : resum.Fets[taula])
+            fila.celles << CellaDelFet(fet);
+        contingut.files << fila;
+    }
+    for (const Fet fet : FetsDeLaLlegenda)
+        contingut.llegenda << ui::EntradaDeLaLlegenda{CellaDelFet(fet), Text(NomDelFet(fet))};
+    return contingut;
+}
+
+} // namespace
 
 TFInformeFinal::TFInformeFinal(ResumDeSessio resum, QWidget* parent)
     : ui::Dialeg(parent), m_ui(std::make_unique<Ui::TFInformeFinal>()), m_resum(std::move(resum))
@@ -18,6 +63,14 @@ TFInformeFinal::TFInformeFinal(ResumDeSessio resum, QWidget* parent)
     Munta(*m_ui);
     move(74, 90); // where it first appears on the screen
     ui::Destaca(*m_ui->LbPuntuacio, 1.33);
+    // Enter closes the report as it opens, whatever stands before "Tancar".
+    m_ui->BitBtn1->setFocus();
+#ifdef XIFROLET_IMPRESSIO
+    connect(m_ui->BtImprimeix, &QPushButton::clicked, this, &TFInformeFinal::BtImprimeixClick);
+#else
+    // Qt was built without its print dialog.
+    m_ui->BtImprimeix->hide();
+#endif
 }
 
 TFInformeFinal::~TFInformeFinal() = default;
@@ -33,10 +86,39 @@ void TFInformeFinal::FormActivate()
     // screen's height.
     m_ui->SbPerRepassar->setVisible(!m_resum.PerRepassar.empty());
     ui::PosaText(*m_ui->LbPerRepassar, TextPerRepassar(m_resum.PerRepassar));
+    m_ui->Graella->PosaContingut(ContingutDeLaGraella(m_resum),
+                                 QString::fromStdString(TextGraellaDita(m_resum)));
+    // Its area, which holds no layout, measures it anew.
+    m_ui->SbGraella->updateGeometry();
     ui::CapALaPantalla(*this);
     // Heard as one, with the button that has the focus; the farewell is a
     // line a reader reads by itself as the window opens.
     ui::DiuAmbElControl(*m_ui->BitBtn1, QString::fromStdString(TextInformeDit(m_resum)));
 }
+
+#ifdef XIFROLET_IMPRESSIO
+void TFInformeFinal::BtImprimeixClick()
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    impressora.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    impressora.setDocName(windowTitle());
+    QPrintDialog dialeg(&impressora, this);
+    // One page: no range to choose.
+    dialeg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialeg.exec() == QDialog::Accepted)
+        ImprimeixInforme(m_resum, impressora);
+}
+
+void ImprimeixInforme(const ResumDeSessio& resum, QPagedPaintDevice& pagina)
+{
+    const QDate avui = QDate::currentDate();
+    QStringList linies;
+    for (const std::string& linia :
+         LiniesImpreses(resum, TextData(avui.year(), avui.month(), avui.day())))
+        linies << QString::fromStdString(linia);
+    ui::PintaInformeImpres(pagina, linies, ContingutDeLaGraella(resum), QApplication::font());
+}
+#endif
 
 } // namespace xifrolet

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <tuple>
+
 using namespace xifrolet;
 using namespace conductor;
 
@@ -164,6 +166,27 @@ void TstCaptures::informeNomISobre()
             &f.form);
         MostraIActiva(informe);
         Captura(informe, "informe");
+    }
+    {
+        // Three tables, each product gone one of the four ways.
+        ResumDeSessio resum{Nom("Núria").toStdString(), false, 0, 14, 9, CalculaPuntuacio(14, 9),
+                            {{3, 7}, {7, 6}, {7, 8}}};
+        resum.PesTaula = {Mai, Mai, Molt, Molt, Mai, Mai, Mai, Poc, Mai, Mai};
+        for (const auto& [taula, factor, fet] : {std::tuple{2, 3, Fet::ALaPrimera},
+                                                 {2, 5, Fet::ALaPrimera},
+                                                 {2, 10, Fet::EnTornarHi},
+                                                 {3, 4, Fet::ALaPrimera},
+                                                 {3, 7, Fet::Fallat},
+                                                 {3, 9, Fet::ALaPrimera},
+                                                 {7, 2, Fet::ALaPrimera},
+                                                 {7, 6, Fet::Fallat},
+                                                 {7, 7, Fet::EnTornarHi},
+                                                 {7, 8, Fet::Fallat},
+                                                 {7, 9, Fet::ALaPrimera}})
+            resum.Fets[taula][factor] = fet;
+        TFInformeFinal informe(resum, &f.form);
+        MostraIActiva(informe);
+        Captura(informe, "informe-graella");
     }
     QuanAparegui([](QWidget& d) {
         Escriu(Nom("Marcel·la"));

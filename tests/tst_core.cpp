@@ -830,7 +830,8 @@ void TstCore::perRepassar()
 }
 
 // The report's picture, from sessions answered as a learner does: each row
-// a table the choice asks, each cell how its product went ("·" not asked).
+// a table the choice asks, under its head, each cell how its product went
+// ("·" not asked).
 void TstCore::graella_data()
 {
     QTest::addColumn<Tries>("tries");
@@ -840,22 +841,22 @@ void TstCore::graella_data()
 
     QTest::newRow("una taula a mitges: encert, tornar-hi, una altra, dues errades")
         << UnaTaula(7, PerOrdre) << Respostes{"b", "db", "d", "dd", "ddb"}
-        << QStringList{"7: ✓↻✗✗↻······"}
+        << QStringList{"7 x ✓↻✗✗↻······"}
         << "Taula del 7: a la primera, 7 per 0; en tornar-hi, 7 per 1 i 7 per 4; per repassar, 7 "
            "per 2 i 7 per 3; 6 no preguntades.";
     // 7 x 0 comes back as the fifth question: right then, it keeps the
     // worse of its two askings.
     QTest::newRow("tornada, el pitjor de les vegades")
         << UnaTaula(7, PerOrdre, true) << Respostes{"db", "b", "b", "b", "b"}
-        << QStringList{"7: ↻✓✓✓·······"}
+        << QStringList{"7 x ↻✓✓✓·······"}
         << "Taula del 7: a la primera, 7 per 1, 7 per 2 i 7 per 3; en tornar-hi, 7 per 0; 7 no "
            "preguntades.";
     QTest::newRow("tornada fallada de nou")
         << UnaTaula(3, PerOrdre, true) << Respostes{"b", "db", "b", "b", "b", "d"}
-        << QStringList{"3: ✓✗✓✓✓······"} << QString();
+        << QStringList{"3 x ✓✗✓✓✓······"} << QString();
     QTest::newRow("taula acabada, tot a la primera")
         << UnaTaula(0, Saltejada) << Respostes(11, QStringLiteral("b"))
-        << QStringList{"0: ✓✓✓✓✓✓✓✓✓✓✓"}
+        << QStringList{"0 x ✓✓✓✓✓✓✓✓✓✓✓"}
         << "Taula del 0: a la primera, 0 per 0, 0 per 1, 0 per 2, "
            "0 per 3, 0 per 4, 0 per 5, 0 per 6, 0 per 7, 0 per 8, 0 "
            "per 9 i 0 per 10.";
@@ -865,13 +866,14 @@ void TstCore::graella_data()
         << UnaTaula(1, PerOrdre) << Respostes{"d"} << QStringList{"1: ✗··········"}
         << "Taula de l'1: per repassar, 1 per 0; 10 no preguntades.";
     QTest::newRow("unes quantes taules, cap resposta")
-        << pesos << Respostes{} << QStringList{"2: ···········", "3: ···········", "9: ···········"}
+        << pesos << Respostes{}
+        << QStringList{"2 x ···········", "3 x ···········", "9 x ···········"}
         << "Taula del 2: cap preguntada. Taula del 3: cap preguntada. Taula del 9: cap preguntada.";
     QTest::newRow("totes igual: deu files")
         << Diverses() << Respostes{}
-        << QStringList{"0: ···········", "1: ···········", "2: ···········", "3: ···········",
-                       "4: ···········", "5: ···········", "6: ···········", "7: ···········",
-                       "8: ···········", "9: ···········"}
+        << QStringList{"0 x ···········", "1 x ···········", "2 x ···········", "3 x ···········",
+                       "4 x ···········", "5 x ···········", "6 x ···········", "7 x ···········",
+                       "8 x ···········", "9 x ···········"}
         << QString();
 }
 
@@ -895,7 +897,7 @@ void TstCore::graella()
     const ResumDeSessio resum = g.sessio.Resum();
     QStringList vistes;
     for (const int taula : TaulesDeLaGraella(resum)) {
-        QString fila = QStringLiteral("%1: ").arg(taula);
+        QString fila = QString::fromStdString(CapDeFila(taula)) + u' ';
         for (const Fet fet : resum.Fets[taula]) {
             const auto signe = SigneDelFet(fet);
             fila +=

@@ -5,6 +5,7 @@
 // from the main window the way a learner opens it; and the name and table
 // choice dialogs, which change the session only once shown.
 #include "core/ajuda.h"
+#include "core/graella.h"
 #include "core/versio.h"
 #include "forms/ajuda.h"
 #include "forms/inffin.h"
@@ -12,17 +13,31 @@
 #include "forms/tria.h"
 #include "tests/suport/finestra.h"
 #include "tests/suport/lectures.h"
+#include "ui/graella.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+
+#ifdef XIFROLET_IMPRESSIO
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
 
 #include <algorithm>
 
@@ -84,8 +99,66 @@ QString Triat(const Dades& d)
         .arg(d.TornaAPreguntar);
 }
 
+// The sessions the report's picture is checked after.
+enum class Triada { UnaTaula7, Taules2i3i9Poc3, Totes };
+
+void Tria(Sessio& sessio, Triada triada)
+{
+    switch (triada) {
+    case Triada::UnaTaula7:
+        sessio.TriaUnaTaula(7);
+        sessio.PosaTipusPreguntes(QualsevolOrdre);
+        return;
+    case Triada::Taules2i3i9Poc3:
+        sessio.PosaPesos({Mai, Mai, Molt, Poc, Mai, Mai, Mai, Mai, Mai, Molt});
+        return;
+    case Triada::Totes:
+        return;
+    }
+}
+
+// The picture as the report draws it: each row's head and its cells' signs,
+// "·" for a blank cell.
+QStringList FilesVistes(const ui::Graella& graella)
+{
+    QStringList files;
+    for (const ui::FilaDeLaGraella& fila : graella.Contingut().files) {
+        QString vista = fila.capcalera + u' ';
+        for (const ui::CellaDeLaGraella& cella : fila.celles)
+            vista += cella.signe.isEmpty() ? QStringLiteral("·") : cella.signe;
+        files << vista;
+    }
+    return files;
+}
+
+#ifdef XIFROLET_IMPRESSIO
+enum class Premut { Ratoli, AltI };
+enum class Resposta { CancelLa, ImprimeixAlFitxer };
+
+// A PDF's text as pdftotext lays it out, as a reader copies it: its
+// ligatures as the letters they join ("ﬁ", "fi"), every run of spaces one
+// space. Empty, the test skipped, where the tool is missing.
+QString TextDelPdf(const QString& fitxer, const QStringList& opcions = {})
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return {};
+    QProcess proces;
+    proces.start(QStringLiteral("pdftotext"), opcions + QStringList{fitxer, QStringLiteral("-")});
+    if (!proces.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(proces.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC)
+        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+#endif
+
 } // namespace
 
+#ifdef XIFROLET_IMPRESSIO
+Q_DECLARE_METATYPE(Premut)
+Q_DECLARE_METATYPE(Resposta)
+#endif
+Q_DECLARE_METATYPE(Triada)
 Q_DECLARE_METATYPE(Obertura)
 Q_DECLARE_METATYPE(TancaAjuda)
 
@@ -98,6 +171,14 @@ private slots:
     void perRepassar_data();
     void perRepassar();
     void tornarAComencarGuardaLOpcio();
+    void graellaDeLaSessio_data();
+    void graellaDeLaSessio();
+#ifdef XIFROLET_IMPRESSIO
+    void informeImpres_data();
+    void informeImpres();
+    void imprimeixObreElDialeg_data();
+    void imprimeixObreElDialeg();
+#endif
 
     void nomDonat_data();
     void nomDonat();
@@ -282,6 +363,246 @@ void TstDialegs::tornarAComencarGuardaLOpcio()
     QVERIFY(marcada);
     QVERIFY(f.dades.TornaAPreguntar);
 }
+
+// The report's picture after a session answered at the keyboard: one row a
+// table the choice asks, one sign a product, and the same in words for a
+// screen reader.
+void TstDialegs::graellaDeLaSessio_data()
+{
+    QTest::addColumn<Triada>("triada");
+    QTest::addColumn<QList<int>>("guio");
+    // One entry a question: "b" right, "d" wrong, more than one letter
+    // "Tornar-hi" between them.
+    QTest::addColumn<QStringList>("respostes");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("taula del 7: errades i tornar-hi")
+        << Triada::UnaTaula7 << QList<int>{0, 1, 8, 3} << QStringList{"b", "db", "d", "dd"}
+        << QStringList{"7 x ✓↻·✗····✗··"}
+        << "Taula del 7: a la primera, 7 per 0; en tornar-hi, 7 per 1; per repassar, 7 per 3 i 7 "
+           "per 8; 7 no preguntades.";
+    QTest::newRow("taules 2, 3 i 9")
+        << Triada::Taules2i3i9Poc3 << QList<int>{0, 5, 2, 7, 4, 10} << QStringList{"b", "d", "db"}
+        << QStringList{"2 x ·····✓·····", "3 x ·······✗···", "9 x ··········↻"}
+        << "Taula del 2: a la primera, 2 per 5; 10 no preguntades. Taula del 3: per repassar, 3 "
+           "per 7; 10 no preguntades. Taula del 9: en tornar-hi, 9 per 10; 10 no preguntades.";
+    QStringList totes;
+    QStringList dites;
+    for (int taula = 0; taula < 10; ++taula) {
+        totes << QStringLiteral("%1 x ···········").arg(taula);
+        dites << QStringLiteral("Taula del %1: cap preguntada.").arg(taula);
+    }
+    totes[4] = QStringLiteral("4 x ✓··········");
+    dites[4] = QStringLiteral("Taula del 4: a la primera, 4 per 0; 10 no preguntades.");
+    QTest::newRow("totes les taules: deu files")
+        << Triada::Totes << QList<int>{8, 0} << QStringList{"b"} << totes << dites.join(u' ');
+}
+
+void TstDialegs::graellaDeLaSessio()
+{
+    QFETCH(Triada, triada);
+    QFETCH(QList<int>, guio);
+    QFETCH(QStringList, respostes);
+    QFETCH(QStringList, files);
+    QFETCH(QString, dit);
+    Finestra f([triada](Sessio& sessio) { Tria(sessio, triada); }, {},
+               AtzarGuionat::Despres::Lliure);
+    f.atzar.guio = {guio.begin(), guio.end()};
+    // The session under way restarts with the script.
+    QuanAparegui([](QWidget& d) { d.close(); });
+    TriaDelMenu(f.form, "MAjuda", "MAjudaSobre");
+    for (qsizetype i = 0; i < respostes.size(); ++i) {
+        if (i > 0)
+            PremAlt(Qt::Key_A); // "Una altra"
+        for (qsizetype j = 0; j < respostes[i].size(); ++j) {
+            if (j > 0)
+                PremAlt(Qt::Key_T); // "Tornar-hi"
+            const int producte = f.producte();
+            f.respon(QString::number(respostes[i][j] == u'b' ? producte : producte + 1));
+        }
+    }
+    QStringList vistes;
+    QString nom;
+    QString descripcio;
+    bool imprimeix = false;
+    QuanAparegui([&](QWidget& d) {
+        imprimeix = Control<QWidget>(d, "BtImprimeix").isVisible();
+        auto& graella = Control<ui::Graella>(d, "Graella");
+        QVERIFY(graella.isVisible());
+        vistes = FilesVistes(graella);
+        QAccessibleInterface* lector = QAccessible::queryAccessibleInterface(&graella);
+        nom = lector->text(QAccessible::Name);
+        descripcio = lector->text(QAccessible::Description);
+        QuanAparegui([](QWidget& tria) { TancaPelMarc(tria); });
+        TancaPelMarc(d);
+    });
+    f.boto("BtTornarAComencar").click();
+    QCOMPARE(vistes, files);
+    QCOMPARE(nom, "Com han anat les multiplicacions");
+    QCOMPARE(descripcio, dit);
+    // Printing, where Qt has its print dialog; no button that does nothing
+    // where it has not.
+#ifdef XIFROLET_IMPRESSIO
+    QVERIFY(imprimeix);
+#else
+    QVERIFY(!imprimeix);
+#endif
+}
+
+#ifdef XIFROLET_IMPRESSIO
+// The report printed to a PDF file and read back: its lines, its legend and
+// the signs of its grid, on one page, however long the list to practise.
+void TstDialegs::informeImpres_data()
+{
+    QTest::addColumn<bool>("totes"); // every product missed, of every table
+    QTest::newRow("taula del 7") << false;
+    QTest::newRow("les 110 per repassar") << true;
+}
+
+void TstDialegs::informeImpres()
+{
+    QFETCH(bool, totes);
+    ResumDeSessio resum{"Núria", true, 7, 4, 2, CalculaPuntuacio(4, 2), {{7, 3}, {7, 8}}};
+    resum.PesTaula = {Mai, Mai, Mai, Mai, Mai, Mai, Mai, Molt, Mai, Mai};
+    resum.TipusPreguntes = Saltejada;
+    resum.Fets[7][0] = Fet::ALaPrimera;
+    resum.Fets[7][1] = Fet::EnTornarHi;
+    resum.Fets[7][3] = Fet::Fallat;
+    resum.Fets[7][8] = Fet::Fallat;
+    if (totes) {
+        resum = {"Núria", false, 0, 110, 0, 0, {}};
+        for (int taula = 0; taula < 10; ++taula) {
+            for (int factor = 0; factor <= 10; ++factor) {
+                resum.PerRepassar.push_back({taula, factor});
+                resum.Fets[taula][factor] = Fet::Fallat;
+            }
+        }
+    }
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("informe.pdf"));
+    {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(fitxer);
+        impressora.setPageSize(QPageSize(QPageSize::A4));
+        ImprimeixInforme(resum, impressora);
+    }
+    const QString text = TextDelPdf(fitxer, {QStringLiteral("-layout")});
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing: the printed page cannot be read back");
+    QCOMPARE(text.count(u'\f'), 1);
+    // Lines may wrap anywhere: read as one run of words.
+    const QString seguit =
+        QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    const QDate avui = QDate::currentDate();
+    QStringList linies{"Xifrolet: informe final", "Nom: Núria",
+                       "Data: " +
+                           QString::fromStdString(TextData(avui.year(), avui.month(), avui.day()))};
+    if (totes) {
+        linies << "Totes les taules igual."
+               << "Núria, avui has fet 110 multiplicacions de diverses taules de multiplicar i "
+                  "n'has encertat 0."
+               << "Has tret un 0."
+               << "Per repassar: 0 x 0 = 0, 0 x 1 = 0,"
+               << "9 x 9 = 81, 9 x 10 = 90.";
+    } else {
+        linies << "La taula del 7, saltejada."
+               << "Núria, avui has fet 4 multiplicacions de la taula del 7 i n'has encertat 2."
+               << "Has tret un 5."
+               << "Per repassar: 7 x 3 = 21, 7 x 8 = 56.";
+    }
+    for (const QString& linia : linies)
+        QVERIFY2(seguit.contains(linia), qPrintable(linia + QStringLiteral("\n in:\n") + text));
+    for (const char* llegenda :
+         {"✓ a la primera", "↻ en tornar-hi", "✗ per repassar", "no preguntada"})
+        QVERIFY2(seguit.contains(llegenda), qPrintable(llegenda + QStringLiteral(" in:\n") + text));
+    // The grid's rows as laid out on the page, the blank cells' room gone
+    // and a row's head read close.
+    QVERIFY2(text.contains(QStringLiteral("0 1 2 3 4 5 6 7 8 9 10")), qPrintable(text));
+    if (totes) {
+        for (int taula = 0; taula < 10; ++taula) {
+            const QRegularExpression fila(QStringLiteral("%1 ?x ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗").arg(taula));
+            QVERIFY2(text.contains(fila), qPrintable(fila.pattern() + " in:\n" + text));
+        }
+    } else {
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("7 ?x ✓ ↻ ✗ ✗"))),
+                 qPrintable(text));
+    }
+}
+
+// "Imprimeix..." opens the print dialog over the report, modal, by the mouse
+// and by Alt+I; cancelled, nothing is printed and the report stays; printed
+// to a file, the file holds one A4 page.
+void TstDialegs::imprimeixObreElDialeg_data()
+{
+    QTest::addColumn<Premut>("premut");
+    QTest::addColumn<Resposta>("resposta");
+    QTest::newRow("ratoli, cancel·la") << Premut::Ratoli << Resposta::CancelLa;
+    QTest::newRow("Alt+I, cancel·la") << Premut::AltI << Resposta::CancelLa;
+    QTest::newRow("Alt+I, imprimeix a un fitxer") << Premut::AltI << Resposta::ImprimeixAlFitxer;
+}
+
+void TstDialegs::imprimeixObreElDialeg()
+{
+    QFETCH(Premut, premut);
+    QFETCH(Resposta, resposta);
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("informe.pdf"));
+    TFInformeFinal informe(ResumDeSessio{"Núria", true, 7, 3, 3, 10, {}}, nullptr);
+    bool modal = false;
+    bool obert = false;
+    bool segueix = false;
+    // Where the dialog proposes to print to, and what that folder holds.
+    QString proposat;
+    QStringList abans;
+    QuanAparegui([&](QWidget& d) {
+        auto& boto = Control<QPushButton>(d, "BtImprimeix");
+        QCOMPARE(boto.text(), "&Imprimeix...");
+        QuanAparegui([&](QWidget& dialeg) {
+            obert = qobject_cast<QPrintDialog*>(&dialeg) != nullptr;
+            modal = dialeg.isModal() && QApplication::activeModalWidget() == &dialeg;
+            auto* nom = dialeg.findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(nom);
+            const QFileInfo lloc(nom->text());
+            proposat = lloc.isDir() ? lloc.filePath() : lloc.path();
+            abans = QDir(proposat).entryList(QDir::Files);
+            auto& botons = *dialeg.findChild<QDialogButtonBox*>();
+            if (resposta == Resposta::CancelLa) {
+                QTest::mouseClick(botons.button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                return;
+            }
+            nom->setText(fitxer);
+            QTest::mouseClick(botons.button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        if (premut == Premut::Ratoli)
+            QTest::mouseClick(&boto, Qt::LeftButton);
+        else
+            PremAlt(Qt::Key_I);
+        segueix = d.isVisible() && QApplication::activeModalWidget() == &d;
+        Control<QPushButton>(d, "BitBtn1").click();
+    });
+    informe.exec();
+    QVERIFY(obert);
+    QVERIFY(modal);
+    QVERIFY(segueix);
+    if (resposta == Resposta::CancelLa) {
+        QVERIFY(!proposat.isEmpty());
+        QCOMPARE(QDir(proposat).entryList(QDir::Files), abans);
+        return;
+    }
+    const QString text = TextDelPdf(fitxer);
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing: the printed page cannot be read back");
+    QVERIFY(text.contains(QStringLiteral("Xifrolet: informe final")));
+    QCOMPARE(text.count(u'\f'), 1);
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {fitxer});
+    QVERIFY(pdfinfo.waitForFinished(30000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size: .*\\(A4\\)"))),
+             qPrintable(info));
+}
+#endif
 
 void TstDialegs::nomDonat_data()
 {

@@ -980,14 +980,17 @@ void TstDisseny::ajudaNoTapa()
     QCOMPARE(ui::Escala(), oberta);
 }
 
-// At every step on each small screen, the largest included, the report with
-// a long list to practise lies whole on the screen, its list's first line in
-// view; a list that scrolls has a scroll bar a finger can take; and no line
-// of the report breaks inside a phrase.
+// At every step on each small screen, the largest included, and on a
+// netbook's at larger desktop fonts, the report with a long list to practise
+// and a grid of all ten tables lies whole on the screen, its list's first
+// line in view; a list that scrolls has a scroll bar a finger can take; the
+// grid is never cut at its side and scrolls to its legend; and no line of
+// the report breaks inside a phrase.
 void TstDisseny::informeALaVista_data()
 {
     QTest::addColumn<QSize>("mida");
     QTest::addColumn<int>("escala");
+    QTest::addColumn<qreal>("punts"); // 0: the desktop's usual font
     ui::PosaMarcMinim(MarcDeProva);
     int pantalles = 0;
     for (const QSize& mida : Pantalles) {
@@ -996,20 +999,29 @@ void TstDisseny::informeALaVista_data()
             continue;
         ++pantalles;
         for (const int escala : PassosPermesos(*pantalla))
-            QTest::addRow("%dx%d, %d %%", mida.width(), mida.height(), escala) << mida << escala;
+            QTest::addRow("%dx%d, %d %%", mida.width(), mida.height(), escala)
+                << mida << escala << 0.0;
     }
     ui::PosaMarcMinim({});
     if (pantalles == 0)
-        QTest::newRow("cap pantalla petita") << QSize() << 100;
+        QTest::newRow("cap pantalla petita") << QSize() << 100 << 0.0;
+    for (const qreal punts : {12.0, 16.0})
+        QTest::addRow("1024x600, 100 %%, %g pt", punts) << QSize(1024, 600) << 100 << punts;
 }
 
 void TstDisseny::informeALaVista()
 {
     QFETCH(QSize, mida);
     QFETCH(int, escala);
+    QFETCH(qreal, punts);
     QScreen* pantalla = PantallaDe(mida);
     if (!pantalla)
         QSKIP("no screens of these sizes: the offscreen platform was given none");
+    if (punts > 0) {
+        QFont lletra = m_lletraDelEscriptori;
+        lletra.setPointSizeF(punts);
+        QApplication::setFont(lletra);
+    }
     ui::PosaMarcMinim(MarcDeProva);
     ui::PosaEscala(escala);
     TFInformeFinal informe(InformeLlarg(), nullptr);
@@ -1017,7 +1029,8 @@ void TstDisseny::informeALaVista()
     MostraIActiva(informe);
     informe.layout()->activate();
     if (mida == QSize(1024, 600))
-        DesaCaptura(informe, QStringLiteral("informe-1024x600-%1").arg(escala));
+        DesaCaptura(informe, punts > 0 ? QStringLiteral("informe-1024x600-%1pt").arg(punts)
+                                       : QStringLiteral("informe-1024x600-%1").arg(escala));
     // Where it does not fit at that size, it opens at the largest that fits.
     QVERIFY2(ui::Escala() <= escala && ui::Escala() >= escala - 25,
              qPrintable(QStringLiteral("at %1 %").arg(ui::Escala())));
@@ -1048,6 +1061,22 @@ void TstDisseny::informeALaVista()
                             llista.fontMetrics().lineSpacing());
         QTRY_VERIFY(llista.visibleRegion().contains(darrera));
     }
+    // The grid: in the window, whole across, and down to its legend's last
+    // line, scrolling if it must.
+    auto& areaGraella = Control<QScrollArea>(informe, "SbGraella");
+    auto& graella = Control<QWidget>(informe, "Graella");
+    const QRect vistaGraella(areaGraella.viewport()->mapTo(&informe, QPoint(0, 0)),
+                             areaGraella.viewport()->size());
+    QVERIFY2(informe.rect().contains(vistaGraella), qPrintable(QDebug::toString(vistaGraella)));
+    QVERIFY2(graella.sizeHint().width() <= areaGraella.viewport()->width(),
+             qPrintable(QStringLiteral("the grid needs %1 px across, its area shows %2")
+                            .arg(graella.sizeHint().width())
+                            .arg(areaGraella.viewport()->width())));
+    QScrollBar& barraGraella = *areaGraella.verticalScrollBar();
+    barraGraella.setValue(barraGraella.maximum());
+    const QRect peu(0, graella.sizeHint().height() - 1, graella.sizeHint().width(), 1);
+    QTRY_VERIFY2(graella.visibleRegion().contains(peu),
+                 qPrintable(QDebug::toString(graella.visibleRegion().boundingRect())));
     QStringList trencats;
     for (const QLabel* etiqueta : informe.findChildren<QLabel*>()) {
         if (etiqueta->isVisible() && etiqueta->wordWrap())

@@ -73,7 +73,11 @@ QSize Desplacable::minimumSizeHint() const
 {
     const int vora = 2 * frameWidth();
     const QFontMetrics fm = widget() ? widget()->fontMetrics() : fontMetrics();
-    return {fm.averageCharWidth() * CaractersPerLinia / 2 + vora,
+    // Never narrower than what its contents cannot wrap, beside its bar.
+    const int contingut =
+        widget() ? widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width()
+                 : 0;
+    return {std::max(fm.averageCharWidth() * CaractersPerLinia / 2, contingut) + vora,
             fm.lineSpacing() * LiniesMinimes + vora};
 }
 

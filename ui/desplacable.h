@@ -3,18 +3,20 @@
 
 #pragma once
 
-// The scroll area of the windows' designs for a text that may run long. It
-// does not decide when to scroll: ui::CapALaPantalla (ui/encaix.h) does.
+// The scroll area of the windows' designs for a text that may run long, or
+// a picture that may not fit. It does not decide when to scroll:
+// ui::CapALaPantalla (ui/encaix.h) does.
 
 #include <QScrollArea>
 
 namespace xifrolet::ui {
 
-// Holds a text that may run long: it asks for the whole height its text
-// needs at the width it is given, so that its window grows to show it whole,
-// yet lets itself be made smaller, and scrolls, where the screen has no more
-// room. It never scrolls sideways: the text wraps instead. Its scroll bar is
-// as wide as a finger.
+// Holds a text that may run long, or a picture too tall for a small screen:
+// it asks for the whole height its contents need at the width it is given,
+// so that its window grows to show them whole, yet lets itself be made
+// smaller, and scrolls, where the screen has no more room. It never scrolls
+// sideways: a text wraps instead, and what cannot wrap keeps its width. Its
+// scroll bar is as wide as a finger.
 class Desplacable : public QScrollArea {
     Q_OBJECT
 public:
