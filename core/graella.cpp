@@ -66,11 +66,6 @@ std::string_view NomDelFet(Fet fet)
     return "no preguntada";
 }
 
-std::string CapDeFila(std::int32_t taula)
-{
-    return std::to_string(taula) + " x";
-}
-
 std::string TextDelFetDit(const Producte& producte, Fet fet)
 {
     return ProducteDit(producte) + ", " + std::string(NomDelFet(fet));

@@ -28,8 +28,6 @@ std::string_view SigneDelFet(Fet fet);
 // The legend's words: "a la primera", "en tornar-hi", "per repassar", "no
 // preguntada".
 std::string_view NomDelFet(Fet fet);
-// The head of a table's row, before its cells: "7 x".
-std::string CapDeFila(std::int32_t taula);
 // One cell as a screen reader hears it: "7 per 8, per repassar".
 std::string TextDelFetDit(const Producte& producte, Fet fet);
 // A row's header: "7 x", the statement each of its cells finishes; and as a

@@ -45,7 +45,7 @@ ui::ContingutDeLaGraella ContingutDeLaGraella(const ResumDeSessio& resum)
     for (std::size_t factor = 0; factor < resum.Fets.front().size(); ++factor)
         contingut.columnes << QString::number(factor);
     for (const std::int32_t taula : TaulesDeLaGraella(resum)) {
-        ui::FilaDeLaGraella fila{Text(CapDeFila(taula)), {}};
+        ui::FilaDeLaGraella fila{Text(TextCapDeFila(taula)), {}};
         for (const Fet fet : resum.Fets[taula])
             fila.celles << CellaDelFet(fet);
         contingut.files << fila;

@@ -863,7 +863,7 @@ void TstCore::graella_data()
     Tries pesos = Diverses();
     pesos.pesos = {Mai, Mai, Molt, Poc, Mai, Mai, Mai, Mai, Mai, Molt};
     QTest::newRow("la taula de l'1")
-        << UnaTaula(1, PerOrdre) << Respostes{"d"} << QStringList{"1: ✗··········"}
+        << UnaTaula(1, PerOrdre) << Respostes{"d"} << QStringList{"1 x ✗··········"}
         << "Taula de l'1: per repassar, 1 per 0; 10 no preguntades.";
     QTest::newRow("unes quantes taules, cap resposta")
         << pesos << Respostes{}
@@ -897,7 +897,7 @@ void TstCore::graella()
     const ResumDeSessio resum = g.sessio.Resum();
     QStringList vistes;
     for (const int taula : TaulesDeLaGraella(resum)) {
-        QString fila = QString::fromStdString(CapDeFila(taula)) + u' ';
+        QString fila = QString::fromStdString(TextCapDeFila(taula)) + u' ';
         for (const Fet fet : resum.Fets[taula]) {
             const auto signe = SigneDelFet(fet);
             fila +=
