@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 import {
-  REACCIO_MS, atribut, entra, enunciat, esperaDialeg, focus, perMotor, respon, servidor, text,
+  atribut, entra, enunciat, esperaDialeg, focus, perMotor, respon, servidor, text,
   urlDelFitxer, valor, visible,
 } from './comu.mjs';
 
@@ -22,7 +22,6 @@ const pantalles = [
     await p.escriu('Núria');
     await p.prem('Enter');
     await esperaDialeg(p, 'Tria de les taules');
-    await p.pausa(REACCIO_MS);
     await p.clica('radio', 'Algunes més que les altres');
   } },
   { nom: 'the table choice with one table', hi: async (p) => {
@@ -56,13 +55,11 @@ const pantalles = [
     await p.prem('Enter');
     await p.espera(() => document.activeElement?.id === 'resultat');
     // "Acabar", scrolled into view, may stand where "Sobre..." was pressed:
-    // a press there at once would be the second of a double tap.
-    await p.pausa(REACCIO_MS);
+    // clica waits past a double tap's time.
     await p.clica('button', 'Acabar');
     await esperaDialeg(p, 'Informe final');
   } },
   { nom: 'the farewell', hi: async (p) => {
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Tancar');
     await p.espera(() => document.getElementById('acabat').checkVisibility());
   } },
@@ -234,7 +231,6 @@ perMotor((m) => {
         assert.equal(await text(p, '#felicitacio'), 'Molt bé!');
         assert.equal(await p.avalua(() => document.querySelector('[data-tecla="5"]').disabled), true);
         // A double tap on "Una altra" asks one question, not two.
-        await p.pausa(REACCIO_MS);
         await p.clica('button', 'Una altra', { cops: 2 });
         assert.deepEqual(await enunciat(p), [6, 1]);
         await p.tanca();

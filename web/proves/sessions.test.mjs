@@ -7,7 +7,7 @@
 // checked against the native build's.
 import assert from 'node:assert/strict';
 import {
-  PESOS, REACCIO_MS, TIPUS, atribut, entra, enunciat, esperaDialeg, focus, nadiuDe, nomDeLaTaula, perMotor, respon,
+  PESOS, TIPUS, atribut, entra, enunciat, esperaDialeg, focus, nadiuDe, nomDeLaTaula, perMotor, respon,
   text, triaTaules, urlDelFitxer, valor, visible,
 } from './comu.mjs';
 
@@ -119,7 +119,6 @@ perMotor((m) => {
         await esperaDialeg(p, 'Nom');
         await p.prem('Enter');
         await esperaDialeg(p, 'Tria de les taules');
-        await p.pausa(REACCIO_MS);
         for (const moviment of cas.moviments) {
           if (moviment === 'Esc') {
             await p.prem('Escape');
@@ -173,7 +172,6 @@ perMotor((m) => {
     assert.equal(await text(p, '#encerts'), 'I n\'has encertat 0.');
 
     // Again, right this time: praise with the name, and no "Tornar-hi".
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Tornar-hi');
     await respon(p, encert);
     assert.equal(await text(p, '#felicitacio'), nadiuDe('6x0 nom1 veredicte0'));
@@ -365,10 +363,7 @@ perMotor((m) => {
         await entra(p, '', { una: 3, tipus: 0 });
         if (cas.resposta) {
           await p.escriu(String(cas.resposta(3, 0)));
-          if (cas.abans) {
-            await p.prem('Enter');
-            await p.pausa(REACCIO_MS);
-          }
+          if (cas.abans) await p.prem('Enter');
         }
         await p.clica('button', cas.boto, { cops: 2 });
         await cas.comprova(p);
