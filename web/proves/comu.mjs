@@ -605,12 +605,20 @@ export const tancaCompartits = async () => {
   for (const nav of compartits?.values() ?? []) await (await nav).tanca();
 };
 
+// The engine that runs alone the tests whose outcome is the core's logic
+// (the same WebAssembly in every engine), where another test already drives
+// the same controls in every engine: the first of XIFROLET_MOTORS, or
+// XIFROLET_MOTOR_PRINCIPAL where each engine runs in a process of its own.
+export const principal = process.env.XIFROLET_MOTOR_PRINCIPAL ?? motors[0];
+
 // The tests `cos` declares, once in each engine of XIFROLET_MOTORS, each
 // engine's browser started once for them all. `abans` says whether the
 // engine can run a script in a page before the page's own (obre's option
 // `abans`, a function): WebDriver cannot. A test's options may name
 // the page's faults known in an engine, `conegudes: { webkit: 'what' }`:
-// there it runs as a "todo", which says what fails without failing the run.
+// there it runs as a "todo", which says what fails without failing the run;
+// `nucli: true` runs it in the engine `principal` alone, and skips it in
+// the others.
 export function perMotor(cos) {
   for (const motor of motors) {
     describe(motor, () => {
@@ -622,8 +630,9 @@ export function perMotor(cos) {
         abans: motor !== 'webkit',
         test: (nom, ...resta) => {
           const fn = resta.pop();
-          const { conegudes, ...opcions } = resta[0] ?? {};
+          const { conegudes, nucli, ...opcions } = resta[0] ?? {};
           if (conegudes?.[motor]) opcions.todo = `known in ${motor}: ${conegudes[motor]}`;
+          if (nucli && motor !== principal) opcions.skip = `the core's logic alone: run in ${principal}`;
           return test(`[${motor}] ${nom}`, opcions, fn);
         },
         describe: (nom, fn) => describe(`[${motor}] ${nom}`, fn),

@@ -14,6 +14,12 @@ import {
 } from './comu.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+// Every rule in light; in dark, whose only change is the colours, the rules
+// that read colours.
+const REGLES = {
+  light: {},
+  dark: { runOnly: { type: 'rule', values: ['color-contrast', 'link-in-text-block'] } },
+};
 
 // Every screen the learner meets, each reached from the last.
 const pantalles = [
@@ -124,8 +130,8 @@ perMotor((m) => {
           await pantalla.hi(p);
           for (const esquema of ['light', 'dark']) {
             await p.esquema(esquema);
-            const violacions = await p.avalua(async () => (await window.axe.run(document)).violations
-              .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+            const violacions = await p.avalua(async (regles) => (await window.axe.run(document, regles)).violations
+              .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), REGLES[esquema]);
             assert.deepEqual(violacions, [], `${pantalla.nom}, ${esquema}`);
           }
           assert.deepEqual(await desbordaments(p), [], `${pantalla.nom}: wider than the window`);
