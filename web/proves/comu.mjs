@@ -219,16 +219,20 @@ class Pagina {
     return new Promise((r) => setTimeout(r, ms));
   }
 
-  // The control, once it is within reach and enabled, scrolled into view:
-  // its box in the viewport's pixels, and the page's last press (where, and
-  // how many ms ago), if any.
+  // The control, once it is within reach and enabled, scrolled into view
+  // and still there two frames later (in WebKit what follows a dialog's
+  // closing may still move it): its box in the viewport's pixels, and the
+  // page's last press (where, and how many ms ago), if any.
   caixa(rol, nom, { dins } = {}) {
-    return this.espera((r, n, d) => {
+    return this.espera(async (r, n, d) => {
       const { element, motiu } = resol(r, n, d);
       if (!element) return { motiu };
       if (element.disabled) return { motiu: `${r} "${n}" is disabled` };
       element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      const abans = JSON.stringify(element.getBoundingClientRect());
+      for (let i = 0; i < 2; ++i) await new Promise((resol) => requestAnimationFrame(resol));
       const c = element.getBoundingClientRect();
+      if (JSON.stringify(c) !== abans) return { motiu: `${r} "${n}" moves` };
       const darrera = window.xifroletPremuda;
       return { x: c.x, y: c.y, width: c.width, height: c.height,
         darrera: darrera && { x: darrera.x, y: darrera.y, fa: performance.now() - darrera.quan } };
