@@ -9,7 +9,8 @@
 # Chromium there too for the screen reader's test). The engines run side by
 # side, each in a node of its own that runs every file (web/proves/tots.mjs)
 # with one browser, their reports printed one after the other.
-# XIFROLET_MOTORS=chromium,firefox,webkit (the default) chooses them. The
+# XIFROLET_MOTORS=chromium,firefox,webkit (the default) chooses them; the
+# first runs alone the tests of the core's logic alone. The
 # tools come from scripts/setup.sh (emscripten, the browsers, node, npm and
 # the pinned npm packages).
 set -euo pipefail
@@ -29,7 +30,7 @@ trap 'rm -rf "$informes"' EXIT
 declare -A proves
 IFS=, read -ra motors <<<"${XIFROLET_MOTORS:-chromium,firefox,webkit}"
 for motor in "${motors[@]}"; do
-    XIFROLET_MOTORS=$motor node web/proves/tots.mjs >"$informes/$motor" 2>&1 &
+    XIFROLET_MOTORS=$motor XIFROLET_MOTOR_PRINCIPAL=${motors[0]} node web/proves/tots.mjs >"$informes/$motor" 2>&1 &
     proves[$motor]=$!
 done
 fallades=()

@@ -171,6 +171,10 @@ function vigila() {
   if (window.xifroletRegistre) return;
   const registre = [];
   Object.defineProperty(window, 'xifroletRegistre', { value: registre });
+  // The last press, as the page's double-press guard sees it.
+  addEventListener('pointerdown', (e) => {
+    window.xifroletPremuda = { quan: e.timeStamp, x: e.clientX, y: e.clientY };
+  }, true);
   addEventListener('error', (e) => registre.push(e.message));
   addEventListener('unhandledrejection', (e) => registre.push(`unhandled: ${e.reason}`));
   addEventListener('securitypolicyviolation', (e) =>
@@ -220,22 +224,39 @@ class Pagina {
     return new Promise((r) => setTimeout(r, ms));
   }
 
-  // The control, once it is within reach and enabled, scrolled into view:
-  // its box in the viewport's pixels.
+  // The control, once it is within reach and enabled, scrolled into view
+  // and still there two frames later (in WebKit what follows a dialog's
+  // closing may still move it): its box in the viewport's pixels, and the
+  // page's last press (where, and how many ms ago), if any.
   caixa(rol, nom, { dins } = {}) {
-    return this.espera((r, n, d) => {
+    return this.espera(async (r, n, d) => {
       const { element, motiu } = resol(r, n, d);
       if (!element) return { motiu };
       if (element.disabled) return { motiu: `${r} "${n}" is disabled` };
       element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      const abans = JSON.stringify(element.getBoundingClientRect());
+      for (let i = 0; i < 2; ++i) await new Promise((resol) => requestAnimationFrame(resol));
       const c = element.getBoundingClientRect();
-      return { x: c.x, y: c.y, width: c.width, height: c.height };
+      if (JSON.stringify(c) !== abans) return { motiu: `${r} "${n}" moves` };
+      const darrera = window.xifroletPremuda;
+      return { x: c.x, y: c.y, width: c.width, height: c.height,
+        darrera: darrera && { x: darrera.x, y: darrera.y, fa: performance.now() - darrera.quan } };
     }, rol, nom, dins);
   }
 
-  async clica(rol, nom, { cops = 1, dins } = {}) {
+  // A learner's press: at the control's middle, later than the page's
+  // double-press time if the last press was close to it.
+  async premut(rol, nom, dins) {
     const c = await this.caixa(rol, nom, { dins });
-    await this.clicaA(c.x + c.width / 2, c.y + c.height / 2, cops);
+    const [x, y] = [c.x + c.width / 2, c.y + c.height / 2];
+    const d = c.darrera;
+    if (d && d.fa < REACCIO_MS && Math.hypot(x - d.x, y - d.y) < A_PROP) await this.pausa(REACCIO_MS - d.fa);
+    return [x, y];
+  }
+
+  async clica(rol, nom, { cops = 1, dins } = {}) {
+    const [x, y] = await this.premut(rol, nom, dins);
+    await this.clicaA(x, y, cops);
   }
 
   // Gives the control the focus, as Tab would.
@@ -258,8 +279,8 @@ class Pagina {
   }
 
   async toca(rol, nom, { dins } = {}) {
-    const c = await this.caixa(rol, nom, { dins });
-    await this.tocaA(c.x + c.width / 2, c.y + c.height / 2);
+    const [x, y] = await this.premut(rol, nom, dins);
+    await this.tocaA(x, y);
   }
 
   // A key or a chord, as "Enter", "Alt+t", "Shift+Tab".
@@ -284,30 +305,38 @@ class Pagina {
   }
 }
 
-// Chromium and Firefox, through puppeteer-core.
+// Chromium and Firefox, through puppeteer-core: one tab for the whole file,
+// as WebKit's one window, brought to the size asked for and to each page in
+// turn (a new tab costs Chromium a process of its own, and a second).
 class PaginaPuppeteer extends Pagina {
-  static async obre(motor, nav, url, opcions) {
+  static async pestanya(nav) {
     const context = await nav.createBrowserContext();
-    const pagina = await context.newPage();
-    const p = new PaginaPuppeteer(motor);
-    p.context = context;
-    p.pagina = pagina;
-    p.llistaPeticions = [];
+    const t = { pagina: await context.newPage(), actual: null, abans: null, pagines: 0 };
     // Requests that went out; one the policy stopped fails without going,
     // and without a network error.
-    pagina.on('requestfinished', (r) => p.anota(r.url()));
-    pagina.on('requestfailed', (r) => {
+    t.pagina.on('requestfinished', (r) => t.actual?.anota(r.url()));
+    t.pagina.on('requestfailed', (r) => {
       const error = r.failure()?.errorText;
-      if (error && !/csp/i.test(error)) p.anota(r.url());
+      if (error && !/csp/i.test(error)) t.actual?.anota(r.url());
     });
+    await t.pagina.evaluateOnNewDocument(vigila);
+    return t;
+  }
+
+  static async obre(motor, t, url, opcions) {
+    const { pagina } = t;
+    const p = new PaginaPuppeteer(motor);
+    p.pagina = pagina;
+    p.llistaPeticions = [];
+    t.actual = p;
     const tactil = opcions.tactil ?? false;
     p.tactil = tactil;
     await pagina.setViewport({
       width: opcions.amplada ?? 1024, height: opcions.alcada ?? 768,
       deviceScaleFactor: opcions.escala ?? 1, hasTouch: tactil, isMobile: tactil,
     });
-    await pagina.evaluateOnNewDocument(vigila);
-    if (opcions.abans) await pagina.evaluateOnNewDocument(opcions.abans);
+    if (t.abans) await pagina.removeScriptToEvaluateOnNewDocument(t.abans);
+    t.abans = opcions.abans ? (await pagina.evaluateOnNewDocument(opcions.abans)).identifier : null;
     await pagina.goto(url);
     // Where the engine cannot pretend a touch screen, the page sees a mouse.
     if (tactil) p.tactil = await p.avalua(() => matchMedia('(pointer: coarse)').matches);
@@ -372,7 +401,7 @@ class PaginaPuppeteer extends Pagina {
   }
 
   async tanca() {
-    await this.context.close();
+    await this.pagina.goto('about:blank');
   }
 }
 
@@ -528,7 +557,18 @@ export async function navegador(motor, opcions = {}) {
       headless: true,
       timeout: 30000,
     });
-    return { motor, obre: (url, o = {}) => PaginaPuppeteer.obre(motor, nav, url, o), tanca: () => nav.close() };
+    let pestanya;
+    const obre = async (url, o = {}) => {
+      const t = await (pestanya ??= PaginaPuppeteer.pestanya(nav));
+      const p = await PaginaPuppeteer.obre(motor, t, url, o);
+      if (t.pagines++ === 0 || await p.avalua(() => document.hasFocus())) return p;
+      // A tab whose pages lost the keyboard's focus (Firefox, once Tab went
+      // on past a page's last control) keeps it lost: a new one.
+      pestanya = null;
+      await t.pagina.browserContext().close();
+      return obre(url, o);
+    };
+    return { motor, obre, tanca: () => nav.close() };
   }
   if (motor !== 'webkit') throw new Error(`XIFROLET_MOTORS: no engine "${motor}" (chromium, firefox, webkit)`);
   const lloc = mkdtempSync(join(tmpdir(), 'xifrolet-webkit-'));
@@ -579,12 +619,20 @@ export const tancaCompartits = async () => {
   for (const nav of compartits?.values() ?? []) await (await nav).tanca();
 };
 
+// The engine that runs alone the tests whose outcome is the core's logic
+// (the same WebAssembly in every engine), where another test already drives
+// the same controls in every engine: the first of XIFROLET_MOTORS, or
+// XIFROLET_MOTOR_PRINCIPAL where each engine runs in a process of its own.
+export const principal = process.env.XIFROLET_MOTOR_PRINCIPAL ?? motors[0];
+
 // The tests `cos` declares, once in each engine of XIFROLET_MOTORS, each
 // engine's browser started once for them all. `abans` says whether the
 // engine can run a script in a page before the page's own (obre's option
 // `abans`, a function): WebDriver cannot. A test's options may name
 // the page's faults known in an engine, `conegudes: { webkit: 'what' }`:
-// there it runs as a "todo", which says what fails without failing the run.
+// there it runs as a "todo", which says what fails without failing the run;
+// `nucli: true` runs it in the engine `principal` alone, and skips it in
+// the others.
 export function perMotor(cos) {
   for (const motor of motors) {
     describe(motor, () => {
@@ -596,8 +644,9 @@ export function perMotor(cos) {
         abans: motor !== 'webkit',
         test: (nom, ...resta) => {
           const fn = resta.pop();
-          const { conegudes, ...opcions } = resta[0] ?? {};
+          const { conegudes, nucli, ...opcions } = resta[0] ?? {};
           if (conegudes?.[motor]) opcions.todo = `known in ${motor}: ${conegudes[motor]}`;
+          if (nucli && motor !== principal) opcions.skip = `the core's logic alone: run in ${principal}`;
           return test(`[${motor}] ${nom}`, opcions, fn);
         },
         describe: (nom, fn) => describe(`[${motor}] ${nom}`, fn),
@@ -654,9 +703,11 @@ export const esperaDialeg = (p, titol, obert = true) => p.espera((t, o) => {
 
 // ---- The learner's moves.
 
-// A second press within the page's double-press time (600 ms) is taken as
-// the second of a double tap: a learner's next press comes later than that.
+// A second press within the page's double-press time (600 ms) and 24 px
+// of the first is taken as the second of a double tap: a learner's next
+// press there comes later than that. clica and toca wait for it themselves.
 export const REACCIO_MS = 650;
+const A_PROP = 32;
 
 // The name dialog, then the table choice: `tria` says what to choose.
 //   { una: 7, tipus: 0 }           one table, in order (0), shuffled (1), at random (2)
@@ -678,7 +729,6 @@ export const nomDeLaTaula = (t) => (t === 1 ? "Taula de l'1" : `Taula del ${t}`)
 
 export async function triaTaules(p, tria) {
   await esperaDialeg(p, 'Tria de les taules');
-  if (Object.keys(tria).length) await p.pausa(REACCIO_MS);
   if (tria.igual) await p.clica('radio', 'Totes igual');
   if (tria.pesos) {
     await p.clica('radio', 'Algunes més que les altres');

@@ -7,7 +7,7 @@
 // with no scrolling; the help never covers the statement or the answer; a
 // dialog's button in view.
 import assert from 'node:assert/strict';
-import { REACCIO_MS, entra, esperaDialeg, perMotor, respon, urlDelFitxer } from './comu.mjs';
+import { entra, esperaDialeg, perMotor, respon, urlDelFitxer } from './comu.mjs';
 
 // What is not wholly in the window as it is, unscrolled, or is covered at
 // its middle by something else: controls by role and name, [rol, nom] (the
@@ -54,10 +54,7 @@ perMotor((m) => {
         await entra(p, NOM, { una: 7, tipus: 0, torna: true });
         // An engine that cannot pretend a touch screen shows the pad as the
         // learner would, with its switch: the pad is what must fit.
-        if (mida.tactil && !p.tactil) {
-          await p.pausa(REACCIO_MS);
-          await p.clica('button', 'Teclat numèric');
-        }
+        if (mida.tactil && !p.tactil) await p.clica('button', 'Teclat numèric');
         const pregunta = ['pregunta', 'enunciat', RESULTAT, ['button', "D'acord"], ...(mida.tactil ? [PAD] : [])];
         assert.deepEqual(await foraDeVista(p, pregunta), [], 'the first question');
         // Two misses: the verdict at its longest, with the right product and
@@ -97,7 +94,6 @@ perMotor((m) => {
         await p.prem('Enter');
         await esperaDialeg(p, 'Tria de les taules');
         // The weights make the table choice at its tallest.
-        await p.pausa(REACCIO_MS);
         await p.clica('radio', 'Algunes més que les altres');
         assert.deepEqual(await foraDeVista(p, [['button', "D'acord"]]), [], 'the table choice');
         await p.prem('Alt+o');

@@ -7,7 +7,7 @@
 // the pad on any touch screen; the verdict that ends a table said in the
 // report, where a screen reader inside the dialog hears it.
 import assert from 'node:assert/strict';
-import { REACCIO_MS, entra, esperaDialeg, perMotor, respon, text, urlDelFitxer, visible } from './comu.mjs';
+import { entra, esperaDialeg, perMotor, respon, text, urlDelFitxer, visible } from './comu.mjs';
 
 const SENSE_ABANS = 'WebDriver runs nothing in a page before its own scripts';
 const SENSE_TACTIL = 'here cannot pretend a touch screen';
@@ -44,7 +44,6 @@ perMotor((m) => {
       }
     });
     await entra(p, '', { una: 4, tipus: 0 });
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Sobre...');
     await p.prem('Enter');
     await p.espera(() => window.focusEnTancar['d-sobre'] !== undefined);

@@ -9,11 +9,17 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 import {
-  REACCIO_MS, atribut, entra, enunciat, esperaDialeg, focus, perMotor, respon, servidor, text,
+  atribut, entra, enunciat, esperaDialeg, focus, perMotor, respon, servidor, text,
   urlDelFitxer, valor, visible,
 } from './comu.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+// Every rule in light; in dark, whose only change is the colours, the rules
+// that read colours.
+const REGLES = {
+  light: {},
+  dark: { runOnly: { type: 'rule', values: ['color-contrast', 'link-in-text-block'] } },
+};
 
 // Every screen the learner meets, each reached from the last.
 const pantalles = [
@@ -22,7 +28,6 @@ const pantalles = [
     await p.escriu('Núria');
     await p.prem('Enter');
     await esperaDialeg(p, 'Tria de les taules');
-    await p.pausa(REACCIO_MS);
     await p.clica('radio', 'Algunes més que les altres');
   } },
   { nom: 'the table choice with one table', hi: async (p) => {
@@ -56,13 +61,11 @@ const pantalles = [
     await p.prem('Enter');
     await p.espera(() => document.activeElement?.id === 'resultat');
     // "Acabar", scrolled into view, may stand where "Sobre..." was pressed:
-    // a press there at once would be the second of a double tap.
-    await p.pausa(REACCIO_MS);
+    // clica waits past a double tap's time.
     await p.clica('button', 'Acabar');
     await esperaDialeg(p, 'Informe final');
   } },
   { nom: 'the farewell', hi: async (p) => {
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Tancar');
     await p.espera(() => document.getElementById('acabat').checkVisibility());
   } },
@@ -127,8 +130,8 @@ perMotor((m) => {
           await pantalla.hi(p);
           for (const esquema of ['light', 'dark']) {
             await p.esquema(esquema);
-            const violacions = await p.avalua(async () => (await window.axe.run(document)).violations
-              .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+            const violacions = await p.avalua(async (regles) => (await window.axe.run(document, regles)).violations
+              .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), REGLES[esquema]);
             assert.deepEqual(violacions, [], `${pantalla.nom}, ${esquema}`);
           }
           assert.deepEqual(await desbordaments(p), [], `${pantalla.nom}: wider than the window`);
@@ -234,7 +237,6 @@ perMotor((m) => {
         assert.equal(await text(p, '#felicitacio'), 'Molt bé!');
         assert.equal(await p.avalua(() => document.querySelector('[data-tecla="5"]').disabled), true);
         // A double tap on "Una altra" asks one question, not two.
-        await p.pausa(REACCIO_MS);
         await p.clica('button', 'Una altra', { cops: 2 });
         assert.deepEqual(await enunciat(p), [6, 1]);
         await p.tanca();

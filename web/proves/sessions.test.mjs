@@ -7,7 +7,7 @@
 // checked against the native build's.
 import assert from 'node:assert/strict';
 import {
-  PESOS, REACCIO_MS, TIPUS, atribut, entra, enunciat, esperaDialeg, focus, nadiuDe, nomDeLaTaula, perMotor, respon,
+  PESOS, TIPUS, atribut, entra, enunciat, esperaDialeg, focus, nadiuDe, nomDeLaTaula, perMotor, respon,
   text, triaTaules, urlDelFitxer, valor, visible,
 } from './comu.mjs';
 
@@ -44,30 +44,33 @@ async function informe(p) {
 
 perMotor((m) => {
   m.describe('the table choice decides what is asked', () => {
+    // `nucli`: what is asked is the core's alone, and every press these rows
+    // make is made in every engine by the other rows, the moves below, the
+    // keyboard alone and pagina.test.mjs.
     const casos = [
       { nom: 'one table in order: 7 x 0 to 7 x 10, then the report', tria: { una: 7, tipus: 0 },
         comprova: (p) => assert.deepEqual(p, [...Array(11).keys()].map((f) => [7, f])), acaba: true },
-      { nom: 'one table shuffled: each factor of table 3 once', tria: { una: 3, tipus: 1 },
+      { nom: 'one table shuffled: each factor of table 3 once', nucli: true, tria: { una: 3, tipus: 1 },
         comprova: (p) => {
           assert.ok(p.every(([t]) => t === 3), JSON.stringify(p));
           assert.deepEqual(p.map(([, f]) => f).sort((x, y) => x - y), [...Array(11).keys()]);
         }, acaba: true },
-      { nom: 'one table at random: table 5 with no end', tria: { una: 5, tipus: 2 },
+      { nom: 'one table at random: table 5 with no end', nucli: true, tria: { una: 5, tipus: 2 },
         comprova: (p) => {
           assert.equal(p.length, 20);
           assert.ok(p.every(([t]) => t === 5), JSON.stringify(p));
         }, acaba: false },
       { nom: 'weights: only the tables not "Mai"', tria: { pesos: [0, 0, 2, 0, 0, 0, 0, 0, 1, 0] },
         comprova: (p) => assert.ok(p.every(([t]) => t === 2 || t === 8), JSON.stringify(p)), acaba: false },
-      { nom: 'all "Mai" is all tables alike', tria: { pesos: Array(10).fill(0) },
+      { nom: 'all "Mai" is all tables alike', nucli: true, tria: { pesos: Array(10).fill(0) },
         comprova: (p) => assert.ok(new Set(p.map(([t]) => t)).size > 2, JSON.stringify(p)), acaba: false },
-      { nom: '"Totes igual"', tria: { igual: true },
+      { nom: '"Totes igual"', nucli: true, tria: { igual: true },
         comprova: (p) => assert.ok(new Set(p.map(([t]) => t)).size > 2, JSON.stringify(p)), acaba: false },
-      { nom: 'nothing chosen', tria: {},
+      { nom: 'nothing chosen', nucli: true, tria: {},
         comprova: (p) => assert.ok(new Set(p.map(([t]) => t)).size > 2, JSON.stringify(p)), acaba: false },
     ];
     for (const cas of casos) {
-      m.test(cas.nom, async () => {
+      m.test(cas.nom, { nucli: cas.nucli }, async () => {
         const p = await m.obre(urlDelFitxer);
         await entra(p, 'Núria', cas.tria);
         const preguntes = await juga(p, 20);
@@ -119,7 +122,6 @@ perMotor((m) => {
         await esperaDialeg(p, 'Nom');
         await p.prem('Enter');
         await esperaDialeg(p, 'Tria de les taules');
-        await p.pausa(REACCIO_MS);
         for (const moviment of cas.moviments) {
           if (moviment === 'Esc') {
             await p.prem('Escape');
@@ -173,7 +175,6 @@ perMotor((m) => {
     assert.equal(await text(p, '#encerts'), 'I n\'has encertat 0.');
 
     // Again, right this time: praise with the name, and no "Tornar-hi".
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Tornar-hi');
     await respon(p, encert);
     assert.equal(await text(p, '#felicitacio'), nadiuDe('6x0 nom1 veredicte0'));
@@ -365,10 +366,7 @@ perMotor((m) => {
         await entra(p, '', { una: 3, tipus: 0 });
         if (cas.resposta) {
           await p.escriu(String(cas.resposta(3, 0)));
-          if (cas.abans) {
-            await p.prem('Enter');
-            await p.pausa(REACCIO_MS);
-          }
+          if (cas.abans) await p.prem('Enter');
         }
         await p.clica('button', cas.boto, { cops: 2 });
         await cas.comprova(p);

@@ -8,7 +8,7 @@
 // announces nothing it cannot do.
 import assert from 'node:assert/strict';
 import {
-  REACCIO_MS, entra, esperaDialeg, focus, nadiuDe, perMotor, respon, text, urlDelFitxer, visible,
+  entra, esperaDialeg, focus, nadiuDe, perMotor, respon, text, urlDelFitxer, visible,
 } from './comu.mjs';
 
 // The focused control, as its id or its group and value, and what the
@@ -118,14 +118,12 @@ perMotor((m) => {
         await p.clica('textbox', nadiuDe('5x0 NomDelResultat'));
       }, tecla: 'Alt+t', despres: async (p) => assert.equal(await visible(p, '#ajuda'), true) },
       { nom: 'Alt+O closes "Sobre..."', abans: async (p) => {
-        await p.pausa(REACCIO_MS);
         await p.clica('button', 'Sobre...');
       }, tecla: 'Alt+o', despres: async (p) => {
         assert.equal(await visible(p, '#d-sobre'), false);
         assert.equal(await focus(p), 'resultat');
       } },
       { nom: 'Alt+T closes the report', abans: async (p) => {
-        await p.pausa(REACCIO_MS);
         await p.clica('button', 'Tornar a començar');
       }, tecla: 'Alt+t', despres: async (p) => {
         assert.equal(await visible(p, '#d-informe'), false);
@@ -134,10 +132,7 @@ perMotor((m) => {
       ...[['by keyboard', async (p) => {
         await p.enfoca('button', 'Teclat numèric');
         await p.prem('Enter');
-      }], ['by pointer', async (p) => {
-        await p.pausa(REACCIO_MS);
-        await p.clica('button', 'Teclat numèric');
-      }]].map(([com, prem]) => ({
+      }], ['by pointer', (p) => p.clica('button', 'Teclat numèric')]].map(([com, prem]) => ({
         nom: `"Teclat numèric" ${com} leaves the focus in the answer: digits go there, and Enter checks`,
         abans: async (p) => {
           await prem(p);
@@ -205,7 +200,6 @@ perMotor((m) => {
     const p = await m.obre(urlDelFitxer);
     await entra(p, '', { una: 5, tipus: 0 });
     await p.prem('F1');
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Acabar');
     await esperaDialeg(p, 'Informe final');
     await p.prem('Enter');
