@@ -390,7 +390,8 @@ void TstDialegs::graellaDeLaSessio_data()
     QStringList dites;
     for (int taula = 0; taula < 10; ++taula) {
         totes << QStringLiteral("%1 x ···········").arg(taula);
-        dites << QStringLiteral("Taula del %1: cap preguntada.").arg(taula);
+        dites << (taula == 1 ? QStringLiteral("Taula de l'1: cap preguntada.")
+                             : QStringLiteral("Taula del %1: cap preguntada.").arg(taula));
     }
     totes[4] = QStringLiteral("4 x ✓··········");
     dites[4] = QStringLiteral("Taula del 4: a la primera, 4 per 0; 10 no preguntades.");

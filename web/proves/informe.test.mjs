@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { REACCIO_MS, entra, esperaDialeg, focus, perMotor, respon, urlDelFitxer, visible } from './comu.mjs';
+import { entra, esperaDialeg, focus, perMotor, respon, urlDelFitxer, visible } from './comu.mjs';
 
 const GRAELLA = 'Com han anat les multiplicacions';
 // A sign and the words a screen reader says for it; '' is a product not asked.
@@ -102,12 +102,10 @@ perMotor((m) => {
       window.print = () => { window.impressions += 1; };
     });
     const impressions = () => p.avalua(() => window.impressions);
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Imprimeix...');
     assert.equal(await impressions(), 1, 'a click');
     await p.prem('Alt+i');
     assert.equal(await impressions(), 2, 'Alt+I');
-    await p.pausa(REACCIO_MS);
     await p.clica('button', 'Imprimeix...', { cops: 2 });
     assert.equal(await impressions(), 3, 'a double click');
     assert.equal(await focus(p), 'bt-imprimeix-informe');
