@@ -12,15 +12,6 @@
 #include "ui/graella.h"
 #include "ui/lector.h"
 
-#ifdef XIFROLET_IMPRESSIO
-#include "ui/impressio.h"
-
-#include <QApplication>
-#include <QDate>
-#include <QPrintDialog>
-#include <QPrinter>
-#endif
-
 namespace xifrolet {
 
 namespace {
@@ -63,14 +54,7 @@ TFInformeFinal::TFInformeFinal(ResumDeSessio resum, QWidget* parent)
     Munta(*m_ui);
     move(74, 90); // where it first appears on the screen
     ui::Destaca(*m_ui->LbPuntuacio, 1.33);
-    // Enter closes the report as it opens, whatever stands before "Tancar".
     m_ui->BitBtn1->setFocus();
-#ifdef XIFROLET_IMPRESSIO
-    connect(m_ui->BtImprimeix, &QPushButton::clicked, this, &TFInformeFinal::BtImprimeixClick);
-#else
-    // Qt was built without its print dialog.
-    m_ui->BtImprimeix->hide();
-#endif
 }
 
 TFInformeFinal::~TFInformeFinal() = default;
@@ -95,30 +79,5 @@ void TFInformeFinal::FormActivate()
     // line a reader reads by itself as the window opens.
     ui::DiuAmbElControl(*m_ui->BitBtn1, QString::fromStdString(TextInformeDit(m_resum)));
 }
-
-#ifdef XIFROLET_IMPRESSIO
-void TFInformeFinal::BtImprimeixClick()
-{
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    impressora.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    impressora.setDocName(windowTitle());
-    QPrintDialog dialeg(&impressora, this);
-    // One page: no range to choose.
-    dialeg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialeg.exec() == QDialog::Accepted)
-        ImprimeixInforme(m_resum, impressora);
-}
-
-void ImprimeixInforme(const ResumDeSessio& resum, QPagedPaintDevice& pagina)
-{
-    const QDate avui = QDate::currentDate();
-    QStringList linies;
-    for (const std::string& linia :
-         LiniesImpreses(resum, TextData(avui.year(), avui.month(), avui.day())))
-        linies << QString::fromStdString(linia);
-    ui::PintaInformeImpres(pagina, linies, ContingutDeLaGraella(resum), QApplication::font());
-}
-#endif
 
 } // namespace xifrolet

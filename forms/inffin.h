@@ -31,18 +31,8 @@ protected:
     void FormActivate() override;
 
 private:
-#ifdef XIFROLET_IMPRESSIO
-    void BtImprimeixClick();
-#endif
-
     std::unique_ptr<Ui::TFInformeFinal> m_ui;
     const ResumDeSessio m_resum;
 };
-
-#ifdef XIFROLET_IMPRESSIO
-// The report on one page: the lines of a printed report, dated today, then
-// the picture of the session and its legend.
-void ImprimeixInforme(const ResumDeSessio& resum, QPagedPaintDevice& pagina);
-#endif
 
 } // namespace xifrolet

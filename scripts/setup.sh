@@ -27,7 +27,6 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon xdotool
   locales procps
   autopkgtest openbox groff-base
-  poppler-utils
 )
 if [ "${XIFROLET_NOMES_NADIU:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis zip mmdebstrap

@@ -34,11 +34,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#ifdef XIFROLET_IMPRESSIO
-#include <QPrintDialog>
-#include <QPrinter>
-#endif
-
 #include <algorithm>
 
 using namespace xifrolet;
@@ -131,33 +126,8 @@ QStringList FilesVistes(const ui::Graella& graella)
     return files;
 }
 
-#ifdef XIFROLET_IMPRESSIO
-enum class Premut { Ratoli, AltI };
-enum class Resposta { CancelLa, ImprimeixAlFitxer };
-
-// A PDF's text as pdftotext lays it out, as a reader copies it: its
-// ligatures as the letters they join ("ﬁ", "fi"), every run of spaces one
-// space. Empty, the test skipped, where the tool is missing.
-QString TextDelPdf(const QString& fitxer, const QStringList& opcions = {})
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        return {};
-    QProcess proces;
-    proces.start(QStringLiteral("pdftotext"), opcions + QStringList{fitxer, QStringLiteral("-")});
-    if (!proces.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(proces.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC)
-        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
-#endif
-
 } // namespace
 
-#ifdef XIFROLET_IMPRESSIO
-Q_DECLARE_METATYPE(Premut)
-Q_DECLARE_METATYPE(Resposta)
-#endif
 Q_DECLARE_METATYPE(Triada)
 Q_DECLARE_METATYPE(Obertura)
 Q_DECLARE_METATYPE(TancaAjuda)
@@ -173,12 +143,6 @@ private slots:
     void tornarAComencarGuardaLOpcio();
     void graellaDeLaSessio_data();
     void graellaDeLaSessio();
-#ifdef XIFROLET_IMPRESSIO
-    void informeImpres_data();
-    void informeImpres();
-    void imprimeixObreElDialeg_data();
-    void imprimeixObreElDialeg();
-#endif
 
     void nomDonat_data();
     void nomDonat();
@@ -425,9 +389,7 @@ void TstDialegs::graellaDeLaSessio()
     QStringList vistes;
     QString nom;
     QString descripcio;
-    bool imprimeix = false;
     QuanAparegui([&](QWidget& d) {
-        imprimeix = Control<QWidget>(d, "BtImprimeix").isVisible();
         auto& graella = Control<ui::Graella>(d, "Graella");
         QVERIFY(graella.isVisible());
         vistes = FilesVistes(graella);
@@ -441,169 +403,7 @@ void TstDialegs::graellaDeLaSessio()
     QCOMPARE(vistes, files);
     QCOMPARE(nom, "Com han anat les multiplicacions");
     QCOMPARE(descripcio, dit);
-    // Printing, where Qt has its print dialog; no button that does nothing
-    // where it has not.
-#ifdef XIFROLET_IMPRESSIO
-    QVERIFY(imprimeix);
-#else
-    QVERIFY(!imprimeix);
-#endif
 }
-
-#ifdef XIFROLET_IMPRESSIO
-// The report printed to a PDF file and read back: its lines, its legend and
-// the signs of its grid, on one page, however long the list to practise.
-void TstDialegs::informeImpres_data()
-{
-    QTest::addColumn<bool>("totes"); // every product missed, of every table
-    QTest::newRow("taula del 7") << false;
-    QTest::newRow("les 110 per repassar") << true;
-}
-
-void TstDialegs::informeImpres()
-{
-    QFETCH(bool, totes);
-    ResumDeSessio resum{"Núria", true, 7, 4, 2, CalculaPuntuacio(4, 2), {{7, 3}, {7, 8}}};
-    resum.PesTaula = {Mai, Mai, Mai, Mai, Mai, Mai, Mai, Molt, Mai, Mai};
-    resum.TipusPreguntes = Saltejada;
-    resum.Fets[7][0] = Fet::ALaPrimera;
-    resum.Fets[7][1] = Fet::EnTornarHi;
-    resum.Fets[7][3] = Fet::Fallat;
-    resum.Fets[7][8] = Fet::Fallat;
-    if (totes) {
-        resum = {"Núria", false, 0, 110, 0, 0, {}};
-        for (int taula = 0; taula < 10; ++taula) {
-            for (int factor = 0; factor <= 10; ++factor) {
-                resum.PerRepassar.push_back({taula, factor});
-                resum.Fets[taula][factor] = Fet::Fallat;
-            }
-        }
-    }
-    QTemporaryDir carpeta;
-    const QString fitxer = carpeta.filePath(QStringLiteral("informe.pdf"));
-    {
-        QPrinter impressora(QPrinter::HighResolution);
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(fitxer);
-        impressora.setPageSize(QPageSize(QPageSize::A4));
-        ImprimeixInforme(resum, impressora);
-    }
-    const QString text = TextDelPdf(fitxer, {QStringLiteral("-layout")});
-    if (text.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is missing: the printed page cannot be read back");
-    QCOMPARE(text.count(u'\f'), 1);
-    // Lines may wrap anywhere: read as one run of words.
-    const QString seguit =
-        QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    const QDate avui = QDate::currentDate();
-    QStringList linies{"Xifrolet: informe final", "Nom: Núria",
-                       "Data: " +
-                           QString::fromStdString(TextData(avui.year(), avui.month(), avui.day()))};
-    if (totes) {
-        linies << "Totes les taules igual."
-               << "Núria, avui has fet 110 multiplicacions de diverses taules de multiplicar i "
-                  "n'has encertat 0."
-               << "Has tret un 0."
-               << "Per repassar: 0 x 0 = 0, 0 x 1 = 0,"
-               << "9 x 9 = 81, 9 x 10 = 90.";
-    } else {
-        linies << "La taula del 7, saltejada."
-               << "Núria, avui has fet 4 multiplicacions de la taula del 7 i n'has encertat 2."
-               << "Has tret un 5."
-               << "Per repassar: 7 x 3 = 21, 7 x 8 = 56.";
-    }
-    for (const QString& linia : linies)
-        QVERIFY2(seguit.contains(linia), qPrintable(linia + QStringLiteral("\n in:\n") + text));
-    for (const char* llegenda :
-         {"✓ a la primera", "↻ en tornar-hi", "✗ per repassar", "no preguntada"})
-        QVERIFY2(seguit.contains(llegenda), qPrintable(llegenda + QStringLiteral(" in:\n") + text));
-    // The grid's rows as laid out on the page, the blank cells' room gone
-    // and a row's head read close.
-    QVERIFY2(text.contains(QStringLiteral("0 1 2 3 4 5 6 7 8 9 10")), qPrintable(text));
-    if (totes) {
-        for (int taula = 0; taula < 10; ++taula) {
-            const QRegularExpression fila(QStringLiteral("%1 ?x ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗ ✗").arg(taula));
-            QVERIFY2(text.contains(fila), qPrintable(fila.pattern() + " in:\n" + text));
-        }
-    } else {
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("7 ?x ✓ ↻ ✗ ✗"))),
-                 qPrintable(text));
-    }
-}
-
-// "Imprimeix..." opens the print dialog over the report, modal, by the mouse
-// and by Alt+I; cancelled, nothing is printed and the report stays; printed
-// to a file, the file holds one A4 page.
-void TstDialegs::imprimeixObreElDialeg_data()
-{
-    QTest::addColumn<Premut>("premut");
-    QTest::addColumn<Resposta>("resposta");
-    QTest::newRow("ratoli, cancel·la") << Premut::Ratoli << Resposta::CancelLa;
-    QTest::newRow("Alt+I, cancel·la") << Premut::AltI << Resposta::CancelLa;
-    QTest::newRow("Alt+I, imprimeix a un fitxer") << Premut::AltI << Resposta::ImprimeixAlFitxer;
-}
-
-void TstDialegs::imprimeixObreElDialeg()
-{
-    QFETCH(Premut, premut);
-    QFETCH(Resposta, resposta);
-    QTemporaryDir carpeta;
-    const QString fitxer = carpeta.filePath(QStringLiteral("informe.pdf"));
-    TFInformeFinal informe(ResumDeSessio{"Núria", true, 7, 3, 3, 10, {}}, nullptr);
-    bool modal = false;
-    bool obert = false;
-    bool segueix = false;
-    // Where the dialog proposes to print to, and what that folder holds.
-    QString proposat;
-    QStringList abans;
-    QuanAparegui([&](QWidget& d) {
-        auto& boto = Control<QPushButton>(d, "BtImprimeix");
-        QCOMPARE(boto.text(), "&Imprimeix...");
-        QuanAparegui([&](QWidget& dialeg) {
-            obert = qobject_cast<QPrintDialog*>(&dialeg) != nullptr;
-            modal = dialeg.isModal() && QApplication::activeModalWidget() == &dialeg;
-            auto* nom = dialeg.findChild<QLineEdit*>(QStringLiteral("filename"));
-            QVERIFY(nom);
-            const QFileInfo lloc(nom->text());
-            proposat = lloc.isDir() ? lloc.filePath() : lloc.path();
-            abans = QDir(proposat).entryList(QDir::Files);
-            auto& botons = *dialeg.findChild<QDialogButtonBox*>();
-            if (resposta == Resposta::CancelLa) {
-                QTest::mouseClick(botons.button(QDialogButtonBox::Cancel), Qt::LeftButton);
-                return;
-            }
-            nom->setText(fitxer);
-            QTest::mouseClick(botons.button(QDialogButtonBox::Ok), Qt::LeftButton);
-        });
-        if (premut == Premut::Ratoli)
-            QTest::mouseClick(&boto, Qt::LeftButton);
-        else
-            PremAlt(Qt::Key_I);
-        segueix = d.isVisible() && QApplication::activeModalWidget() == &d;
-        Control<QPushButton>(d, "BitBtn1").click();
-    });
-    informe.exec();
-    QVERIFY(obert);
-    QVERIFY(modal);
-    QVERIFY(segueix);
-    if (resposta == Resposta::CancelLa) {
-        QVERIFY(!proposat.isEmpty());
-        QCOMPARE(QDir(proposat).entryList(QDir::Files), abans);
-        return;
-    }
-    const QString text = TextDelPdf(fitxer);
-    if (text.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is missing: the printed page cannot be read back");
-    QVERIFY(text.contains(QStringLiteral("Xifrolet: informe final")));
-    QCOMPARE(text.count(u'\f'), 1);
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {fitxer});
-    QVERIFY(pdfinfo.waitForFinished(30000));
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size: .*\\(A4\\)"))),
-             qPrintable(info));
-}
-#endif
 
 void TstDialegs::nomDonat_data()
 {
