@@ -5,8 +5,7 @@
 
 // The report's picture of a session: a grid of products, a row for each
 // table and a column for each second factor, every cell showing its sign,
-// with a legend beneath. Drawn on the screen by a widget and on paper by the
-// printed report, from the texts the windows hand it.
+// with a legend beneath, drawn from the texts the windows hand it.
 
 #include <QList>
 #include <QString>
