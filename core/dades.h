@@ -44,11 +44,9 @@ struct Dades {
     // first check is asked again, and a second miss shows the right product.
     // Kept for the whole run, like the other choices.
     bool TornaAPreguntar = false;
-    // The products with a wrong check in the session under way, by table and
-    // second factor: what the report says to practise.
-    std::array<std::array<bool, 11>, 10> Fallades{};
     // How each product went in the session under way, by table and second
-    // factor.
+    // factor: one with a wrong check is "en tornar-hi" or worse, what the
+    // report says to practise.
     std::array<std::array<Fet, 11>, 10> Fets{};
 };
 

@@ -68,7 +68,6 @@ void Sessio::IniciaSessio()
 {
     m_dades.NumFetes = 0;
     m_dades.NumEncerts = 0;
-    m_dades.Fallades = {};
     m_dades.Fets = {};
     m_sorteig.Preguntat.fill(false);
     m_sorteig.NumPreguntats = 0;
@@ -274,8 +273,6 @@ Comprovacio Sessio::Comprova(std::int32_t resposta)
     if (encert) {
         ++m_dades.NumEncerts;
         estat.DarrerEncert[estat.TaulaActual][estat.SegonFactor] = estat.NumPregunta;
-    } else {
-        m_dades.Fallades[estat.TaulaActual][estat.SegonFactor] = true;
     }
     if (!m_dades.TornaAPreguntar)
         return {encert ? Veredicte::Encert : Veredicte::Errada, false};
@@ -295,10 +292,9 @@ Pregunta Sessio::PreguntaActual() const
 std::vector<Producte> Sessio::PerRepassar() const
 {
     std::vector<Producte> productes;
-    for (std::int32_t taula = 0; taula < std::int32_t(m_dades.Fallades.size()); ++taula) {
-        for (std::int32_t factor = 0; factor < std::int32_t(m_dades.Fallades[taula].size());
-             ++factor) {
-            if (m_dades.Fallades[taula][factor])
+    for (std::int32_t taula = 0; taula < std::int32_t(m_dades.Fets.size()); ++taula) {
+        for (std::int32_t factor = 0; factor < std::int32_t(m_dades.Fets[taula].size()); ++factor) {
+            if (m_dades.Fets[taula][factor] >= Fet::EnTornarHi)
                 productes.push_back({taula, factor});
         }
     }
